@@ -1,0 +1,25 @@
+// The greedy planner: one cycle at a time, it prices both cycle plans from the
+// same state and keeps the cheaper.  The choice is never revisited, so for
+// boats of three or more the total can exceed the true optimum.
+
+#ifndef RIVER_CROSSING_PLANNER_H_
+#define RIVER_CROSSING_PLANNER_H_
+
+#include <cstdint>
+
+#include "crossing.h"
+
+// The plans chosen by plan_cycles, one entry per cycle, in order.
+struct cycle_log {
+  plan_kind entries[max_people];
+  int32_t length;
+};
+
+// Plans the whole crossing into *log and returns the plan's total time.  A
+// tie between the two plans goes to the escort plan.
+// REQUIRES: times ascending; 1 <= capacity <= people <= max_people, and
+// capacity >= 2 unless people is 1.
+int64_t plan_cycles(const int32_t* times, int32_t people, int32_t capacity,
+                    cycle_log* log);
+
+#endif  // RIVER_CROSSING_PLANNER_H_

@@ -1,0 +1,24 @@
+// A move_sink that writes the events it gets into one readable line, such as
+// "go 1 2 | back 1 | go 10 5", so that whole cycles compare as strings.
+
+#ifndef RIVER_CROSSING_TESTS_RECORDING_SINK_H_
+#define RIVER_CROSSING_TESTS_RECORDING_SINK_H_
+
+#include <string>
+
+#include "crossing.h"
+
+class recording_sink final : public move_sink {
+ public:
+  void trip_begins() override { events += events.empty() ? "go" : " | go"; }
+  void person_boards(int32_t time) override {
+    events += " " + std::to_string(time);
+  }
+  void person_returns(int32_t time) override {
+    events += " | back " + std::to_string(time);
+  }
+
+  std::string events;
+};
+
+#endif  // RIVER_CROSSING_TESTS_RECORDING_SINK_H_
