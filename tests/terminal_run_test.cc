@@ -1,0 +1,140 @@
+// Runs the built program on a pseudo-terminal, as a person at a console does,
+// to check the key press at the end: it waits, does not echo the key, ends
+// after one key, and leaves the terminal as it found it.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "program_under_test.h"
+
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::steady_clock;
+
+const auto kPatience = std::chrono::seconds(10);
+
+// Reads what the terminal shows until it holds `wanted` or time runs out.
+bool read_until(int master, const std::string& wanted, std::string* shown,
+                steady_clock::duration patience = kPatience) {
+  const auto deadline = steady_clock::now() + patience;
+  char buffer[1024];
+  while (shown->find(wanted) == std::string::npos) {
+    if (steady_clock::now() > deadline) return false;
+    pollfd p{master, POLLIN, 0};
+    if (poll(&p, 1, 20) <= 0) continue;
+    const ssize_t n = read(master, buffer, sizeof buffer);
+    if (n <= 0) return false;
+    shown->append(buffer, static_cast<size_t>(n));
+  }
+  return true;
+}
+
+bool wait_for_raw_mode(int tty) {
+  const auto deadline = steady_clock::now() + kPatience;
+  termios now{};
+  while (steady_clock::now() < deadline) {
+    if (tcgetattr(tty, &now) == 0 && (now.c_lflag & ICANON) == 0) return true;
+    std::this_thread::sleep_for(milliseconds(5));
+  }
+  return false;
+}
+
+bool wait_for_exit(pid_t child, int* status) {
+  const auto deadline = steady_clock::now() + kPatience;
+  while (steady_clock::now() < deadline) {
+    if (waitpid(child, status, WNOHANG) == child) return true;
+    std::this_thread::sleep_for(milliseconds(5));
+  }
+  kill(child, SIGKILL);
+  waitpid(child, status, 0);
+  return false;
+}
+
+bool same_modes(const termios& a, const termios& b) {
+  for (int i = 0; i < NCCS; ++i) {
+    if (a.c_cc[i] != b.c_cc[i]) return false;
+  }
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag &&
+         a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag;
+}
+
+// A session of its own makes the terminal its controlling one, so that a
+// Ctrl-C would really raise SIGINT if the program left ISIG on.
+void exec_on_terminal(const char* tty_name) {
+  setsid();
+  const int tty = open(tty_name, O_RDWR);
+  dup2(tty, 0);
+  dup2(tty, 1);
+  dup2(tty, 2);
+  for (int fd = 3; fd < 64; ++fd) close(fd);
+  const std::string program = program_command().back();
+  execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+  _exit(127);
+}
+
+TEST(TerminalRunTest, WaitsForOneUnechoedKeyAndRestoresTheTerminal) {
+  if (program_is_emulated()) GTEST_SKIP() << "needs the native program";
+  static const struct {
+    const char* name;
+    char key;
+  } cases[] = {{"a letter", 'x'}, {"Ctrl-C", '\x03'}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(0, grantpt(master));
+    ASSERT_EQ(0, unlockpt(master));
+    const std::string tty_name = ptsname(master);
+    const int tty = open(tty_name.c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(tty, 0);
+    // Unusual modes, so that restoring some default would show.
+    termios before{};
+    ASSERT_EQ(0, tcgetattr(tty, &before));
+    before.c_lflag &= ~static_cast<tcflag_t>(ECHOCTL);
+    before.c_cc[VERASE] = 'e';
+    ASSERT_EQ(0, tcsetattr(tty, TCSANOW, &before));
+    ASSERT_EQ(0, tcgetattr(tty, &before));
+
+    const pid_t child = fork();
+    if (child == 0) exec_on_terminal(tty_name.c_str());
+    const std::string typed = "4\n2\n1 2 5 10\n";
+    ASSERT_EQ(static_cast<ssize_t>(typed.size()),
+              write(master, typed.data(), typed.size()));
+    std::string shown;
+    const std::string total = "Minimum time required: 17\r\n\r\n";
+    ASSERT_TRUE(read_until(master, total, &shown)) << shown;
+    EXPECT_TRUE(wait_for_raw_mode(tty));
+    std::this_thread::sleep_for(milliseconds(200));
+    int status = 0;
+    EXPECT_EQ(0, waitpid(child, &status, WNOHANG)) << "ended without a key";
+
+    ASSERT_EQ(1, write(master, &c.key, 1));
+    ASSERT_TRUE(wait_for_exit(child, &status));
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(0, WEXITSTATUS(status));
+    std::string after_key;
+    read_until(master, "nothing more", &after_key, milliseconds(200));
+    const size_t total_at = shown.find(total);
+    EXPECT_EQ("", shown.substr(total_at + total.size()) + after_key)
+        << "echoed after the total";
+    termios after{};
+    ASSERT_EQ(0, tcgetattr(tty, &after));
+    EXPECT_TRUE(same_modes(before, after));
+    close(tty);
+    close(master);
+  }
+}
+
+}  // namespace
