@@ -21,18 +21,17 @@ void bring_back(crossing_state* state, const int32_t* times, int32_t rank,
   sink->person_returns(times[rank]);
 }
 
-// Boards near-side ranks from the slowest down until the boat, which already
-// holds `aboard` people, is full.  Returns the first rank picked, which is the
-// slowest aboard, or -1 when nobody was left to pick.
-int32_t board_slowest(crossing_state* state, const int32_t* times,
-                      int32_t people, int32_t capacity, int32_t aboard,
-                      move_sink* sink) {
+// Boards near-side ranks from the slowest down until the boat's free seats
+// are taken.  Returns the first rank picked, which is the slowest aboard, or
+// -1 when nobody was left to pick.
+int32_t board_slowest(crossing_state* state, int32_t seats,
+                      const int32_t* times, int32_t people, move_sink* sink) {
   int32_t first = -1;
-  for (int32_t rank = people - 1; rank >= 0 && aboard < capacity; --rank) {
+  for (int32_t rank = people - 1; rank >= 0 && seats > 0; --rank) {
     if (state->far_side[rank] != 0) continue;
     board(state, times, rank, sink);
     if (first < 0) first = rank;
-    ++aboard;
+    --seats;
   }
   return first;
 }
@@ -67,7 +66,7 @@ void run_escort_cycle(crossing_state* state, const int32_t* times,
   for (int32_t trip = 0; trip < capacity; ++trip) {
     sink->trip_begins();
     board(state, times, 0, sink);
-    int32_t slowest = board_slowest(state, times, people, capacity, 1, sink);
+    int32_t slowest = board_slowest(state, capacity - 1, times, people, sink);
     // Only a lone traveller (one person in all) crosses without an escort.
     state->total_time += times[slowest < 0 ? 0 : slowest];
     if (all_across(*state, people)) return;
@@ -94,6 +93,6 @@ void run_shuttle_cycle(crossing_state* state, const int32_t* times,
     if (j == capacity - 1) return;
     sink->trip_begins();
     state->total_time +=
-        times[board_slowest(state, times, people, capacity, 0, sink)];
+        times[board_slowest(state, capacity, times, people, sink)];
   }
 }
