@@ -49,14 +49,14 @@ void exec_program(int in_fd, int out_fd, int err_fd) {
   _exit(127);
 }
 
-// Reads what is there without blocking; returns false once the pipe is shut.
-bool drain(int fd, std::string* into) {
+// Reads what is there without blocking, up to the end of the pipe.
+void drain(int fd, std::string* into) {
   char buffer[4096];
   for (;;) {
     pollfd p{fd, POLLIN, 0};
-    if (poll(&p, 1, 0) <= 0) return true;
+    if (poll(&p, 1, 0) <= 0) return;
     const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n <= 0) return false;
+    if (n <= 0) return;
     into->append(buffer, static_cast<size_t>(n));
   }
 }
