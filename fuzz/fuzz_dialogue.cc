@@ -53,7 +53,7 @@ void check_plan(const std::string& output) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
   std::ostringstream out;
-  const int status = run_dialogue(in, out, no_key);
+  const int status = run_dialogue(in, out, no_key, plan_mode::greedy);
   const std::string output = out.str();
   if (output.compare(0, 24, "Enter number of people: ") != 0) {
     fail("no first prompt", output);

@@ -4,18 +4,30 @@
 
 #include "crossing.h"
 #include "number_reader.h"
+#include "number_writer.h"
+#include "optimal_planner.h"
 
 namespace {
 
 // Writes each trip event as it happens.  Every line end that the program
-// writes on its own flushes, so a slow console still shows whole trips.
+// writes on its own flushes, so a slow console still shows whole trips.  Each
+// event is put together first and written in one piece.
 class printing_sink final : public move_sink {
  public:
   explicit printing_sink(std::ostream& out) : out_(out) {}
-  void trip_begins() override { out_ << "Go: "; }
-  void person_boards(int32_t time) override { out_ << time << ' '; }
+  void trip_begins() override { out_.write("Go: ", 4); }
+  void person_boards(int32_t time) override {
+    char text[max_number_length + 1];
+    const int32_t length = format_number(time, text);
+    text[length] = ' ';
+    out_.write(text, length + 1);
+  }
   void person_returns(int32_t time) override {
-    out_ << std::endl << "Return: " << time << std::endl;
+    out_ << std::endl;
+    char text[max_number_length + 9] = "Return: ";
+    const int32_t length = 8 + format_number(time, text + 8);
+    text[length] = '\n';
+    out_.write(text, length + 1).flush();
   }
 
  private:
@@ -89,11 +101,21 @@ refusal read_sizes(std::istream& in, std::ostream& out, crossing_input* input) {
   return r;
 }
 
-refusal read_times(std::istream& in, std::ostream& out, crossing_input* input) {
+// A shortest crossing needs times that are not negative: with a negative one,
+// every extra round trip of that person would make the crossing shorter.
+int32_t lowest_time(plan_mode mode) {
+  return mode == plan_mode::shortest ? 0 : INT32_MIN;
+}
+
+refusal read_times(std::istream& in, std::ostream& out, plan_mode mode,
+                   crossing_input* input) {
   out << std::endl << "Enter time:" << std::endl;
   for (int32_t k = 0; k < input->people; ++k) {
     refusal r = read_value(in, out, asked_value::time, k + 1, &input->times[k]);
     if (r.kind != refusal_kind::none) return r;
+    if (input->times[k] < lowest_time(mode)) {
+      return refusal{refusal_kind::out_of_range, asked_value::time, k + 1};
+    }
   }
   return refusal{refusal_kind::none, asked_value::time, 0};
 }
@@ -107,69 +129,89 @@ void write_name(std::ostream& out, const refusal& r, int32_t people) {
       out << "the capacity of the boat";
       return;
     case asked_value::time:
-      out << "time " << r.index << " of " << people;
+      out << "time ";
+      write_number(out, r.index);
+      out << " of ";
+      write_number(out, people);
       return;
   }
 }
 
-void write_range(std::ostream& out, asked_value value) {
+void write_range(std::ostream& out, asked_value value, plan_mode mode) {
   switch (value) {
     case asked_value::people:
-      out << "1 to " << max_people;
+      out << "1 to ";
+      write_number(out, max_people);
       return;
     case asked_value::capacity:
       out << "2 to 2147483647";
       return;
     case asked_value::time:
-      out << "-2147483648 to 2147483647";
+      write_number(out, lowest_time(mode));
+      out << " to 2147483647";
       return;
   }
 }
 
 // REQUIRES: r.kind is one of the refusals of a number.
-void report_refusal(std::ostream& out, const refusal& r, int32_t people) {
+void report_refusal(std::ostream& out, const refusal& r, int32_t people,
+                    plan_mode mode) {
   out << std::endl << "Error: ";
   if (r.kind == refusal_kind::missing) out << "the input ended before ";
   write_name(out, r, people);
   if (r.kind == refusal_kind::not_a_number) out << " is not a whole number";
   if (r.kind == refusal_kind::out_of_range) {
     out << " is out of range; it must be from ";
-    write_range(out, r.value);
+    write_range(out, r.value, mode);
   }
   out << '.' << std::endl;
 }
 
-void report_plan(std::ostream& out, crossing_input* input) {
+// Both planners work out the whole plan before the first trip is written.
+int64_t report_trips(std::ostream& out, const crossing_input& input,
+                     int32_t capacity, plan_mode mode) {
+  if (mode == plan_mode::shortest) {
+    trip_table table;
+    const int64_t total =
+        plan_shortest(input.times, input.people, capacity, &table);
+    out << std::endl;
+    printing_sink sink(out);
+    play_trips(table, input.times, &sink);
+    return total;
+  }
+  cycle_log log{};
+  const int64_t total = plan_cycles(input.times, input.people, capacity, &log);
+  out << std::endl;
+  print_moves(out, input.times, input.people, capacity, log);
+  return total;
+}
+
+void report_plan(std::ostream& out, crossing_input* input, plan_mode mode) {
   sort_times(input->times, input->people);
   // A boat larger than the group carries the whole group, and no more.
   const int32_t capacity = std::min(input->capacity, input->people);
-  cycle_log log{};
-  const int64_t total =
-      plan_cycles(input->times, input->people, capacity, &log);
-  out << std::endl;
-  print_moves(out, input->times, input->people, capacity, log);
-  out << std::endl
-      << std::endl
-      << "Minimum time required: " << total << std::endl
-      << std::endl;
+  const int64_t total = report_trips(out, *input, capacity, mode);
+  out << std::endl << std::endl << "Minimum time required: ";
+  write_number(out, total);
+  out << std::endl << std::endl;
 }
 
 }  // namespace
 
-int run_dialogue(std::istream& in, std::ostream& out,
-                 key_press_fn wait_for_key) {
+int run_dialogue(std::istream& in, std::ostream& out, key_press_fn wait_for_key,
+                 plan_mode mode) {
   crossing_input input{};
   refusal stop = read_sizes(in, out, &input);
-  if (stop.kind == refusal_kind::none) stop = read_times(in, out, &input);
+  if (stop.kind == refusal_kind::none) stop = read_times(in, out, mode, &input);
   int status = exit_ok;
   if (stop.kind == refusal_kind::capacity_one) {
     out << std::endl
         << "No solution. Becuase,boat capacity is only one." << std::endl;
   } else if (stop.kind != refusal_kind::none) {
-    report_refusal(out, stop, input.people);
+    report_refusal(out, stop, input.people, mode);
     status = exit_refused;
   } else {
-    report_plan(out, &input);
+    report_plan(out, &input, mode);
   }
   wait_for_key();
   return status;

@@ -9,20 +9,20 @@
 #include <istream>
 #include <ostream>
 
+#include "exit_status.h"
 #include "planner.h"
 
 // Blocks until the user presses one key, or returns at once when nobody can.
 using key_press_fn = void (*)();
 
-// The exit status of a dialogue that ran to its end, capacity 1 included.
-constexpr int exit_ok = 0;
-// The exit status of a dialogue that refused its input.
-constexpr int exit_refused = 1;
+// How the crossing is planned: by the greedy cycle rule, or as a shortest
+// schedule, which needs times that are not negative.
+enum class plan_mode { greedy, shortest };
 
 // Conducts the whole dialogue, waits for one key press on every way out, and
-// returns the exit status.
-int run_dialogue(std::istream& in, std::ostream& out,
-                 key_press_fn wait_for_key);
+// returns exit_ok or exit_refused.  Each line end it writes flushes out.
+int run_dialogue(std::istream& in, std::ostream& out, key_press_fn wait_for_key,
+                 plan_mode mode);
 
 // Replays the logged plan from a fresh state, writing each trip as a "Go: "
 // line and each return as a "Return: " line.  The last "Go: " line is left

@@ -1,6 +1,9 @@
 #include <iostream>
 
-#include "dialogue.h"
 #include "key_press.h"
+#include "program.h"
 
-int main() { return run_dialogue(std::cin, std::cout, wait_for_key_press); }
+int main(int argc, char** argv) {
+  return run_program(argc, argv, std::cin, std::cout.rdbuf(), std::cerr,
+                     wait_for_key_press);
+}

@@ -1,5 +1,6 @@
 #include "number_reader.h"
 
+#include <streambuf>
 #include <string>
 
 namespace {
@@ -20,25 +21,28 @@ bool is_digit(traits::int_type c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-// The magnitude is kept in 64 bits and stops growing once it is out of the
-// 32-bit range, so no digit string is long enough to overflow it.
+// The characters are taken from the stream buffer itself: going through the
+// stream would build a sentry for every one of them.  Each character is taken
+// first and the one that ends the token is put back, which costs one put-back
+// per number instead of a look-ahead per character.  The magnitude is kept in
+// 64 bits and stops growing once it is out of the 32-bit range, so no digit
+// string is long enough to overflow it.
 read_status read_number(std::istream& in, int32_t* value) {
-  while (is_space(in.peek())) in.get();
-  if (traits::eq_int_type(in.peek(), traits::eof())) {
-    return read_status::missing;
-  }
-  const bool negative = in.peek() == '-';
-  if (negative || in.peek() == '+') in.get();
+  std::streambuf* buffer = in.rdbuf();
+  traits::int_type c = buffer->sbumpc();
+  while (is_space(c)) c = buffer->sbumpc();
+  if (traits::eq_int_type(c, traits::eof())) return read_status::missing;
+  const bool negative = c == '-';
+  if (negative || c == '+') c = buffer->sbumpc();
   const int64_t limit = negative ? 2147483648LL : 2147483647LL;
   int64_t magnitude = 0;
   bool any_digit = false;
-  for (traits::int_type c = in.peek(); !is_end(c); c = in.peek()) {
-    if (!is_digit(c)) return read_status::not_a_number;
-    in.get();
+  for (; is_digit(c); c = buffer->sbumpc()) {
     any_digit = true;
     if (magnitude <= limit) magnitude = magnitude * 10 + (c - '0');
   }
-  if (!any_digit) return read_status::not_a_number;
+  if (!traits::eq_int_type(c, traits::eof())) buffer->sungetc();
+  if (!any_digit || !is_end(c)) return read_status::not_a_number;
   if (magnitude > limit) return read_status::out_of_range;
   *value = static_cast<int32_t>(negative ? -magnitude : magnitude);
   return read_status::ok;

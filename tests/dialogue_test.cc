@@ -25,7 +25,7 @@ outcome run(const std::string& input) {
   std::istringstream in(input);
   std::ostringstream out;
   key_presses = 0;
-  const int status = run_dialogue(in, out, count_key_press);
+  const int status = run_dialogue(in, out, count_key_press, plan_mode::greedy);
   return outcome{status, out.str(), key_presses};
 }
 
@@ -110,7 +110,7 @@ TEST(DialogueTest, RefusesInputOutsideTheDocumentedRange) {
 TEST(DialogueTest, LeavesWhatFollowsTheLastNumberUnread) {
   std::istringstream in("2 2\n8 3 rest\nof it");
   std::ostringstream out;
-  EXPECT_EQ(exit_ok, run_dialogue(in, out, count_key_press));
+  EXPECT_EQ(exit_ok, run_dialogue(in, out, count_key_press, plan_mode::greedy));
   const std::string rest(std::istreambuf_iterator<char>(in), {});
   EXPECT_EQ(" rest\nof it", rest);
 }
@@ -169,7 +169,7 @@ TEST(DialogueTest, EveryPromptIsShownBeforeTheWaitAndTheTotalBeforeTheKey) {
   std::istream in(&typed);
   std::ostream out(&console);
   shown_console = &console;
-  EXPECT_EQ(exit_ok, run_dialogue(in, out, note_console_at_key_press));
+  EXPECT_EQ(exit_ok, run_dialogue(in, out, note_console_at_key_press, plan_mode::greedy));
   const std::vector<std::string> expected_waits = {
       ASK_PEOPLE, ASK_PEOPLE ASK_CAPACITY, ASK_PEOPLE ASK_CAPACITY ASK_TIMES};
   EXPECT_EQ(expected_waits, console.shown_at_waits);

@@ -119,7 +119,7 @@ planned run_case(const std::vector<int32_t>& times, int capacity) {
   std::istringstream in(input.str());
   std::ostringstream out;
   planned result;
-  result.status = run_dialogue(in, out, no_key);
+  result.status = run_dialogue(in, out, no_key, plan_mode::greedy);
   result.malformed = parse_trip_report(out.str(), &result.report);
   return result;
 }
