@@ -74,4 +74,39 @@ inline constexpr dialogue_case dialogue_cases[] = {
      1},
 };
 
+// Dialogues of a shortest crossing.  The prompts, refusals and messages are
+// those of the greedy plan; only the trips, and the range of times, differ.
+inline constexpr dialogue_case shortest_dialogue_cases[] = {
+    {"below the greedy total", "5\n3\n1 2 11 13 16\n",
+     ASK_ALL
+     "Go: 1 2 \nReturn: 1\nGo: 16 13 11 \nReturn: 2\nGo: 1 2 " TOTAL(23),
+     0},
+    {"a boat of two, as the greedy plan", "4\n2\n1 2 5 10\n",
+     ASK_ALL "Go: 1 2 \nReturn: 1\nGo: 10 5 \nReturn: 2\nGo: 1 2 " TOTAL(17),
+     0},
+    {"escorts fastest up, then the others slowest down",
+     "7\n3\n1 3 6 8 12 15 20\n",
+     ASK_ALL
+     "Go: 1 3 6 \nReturn: 1\nGo: 20 15 12 \nReturn: 3\nGo: 1 3 8 " TOTAL(38),
+     0},
+    {"zero times, with the ties of a shortest plan", "3\n2\n0 5 0\n",
+     ASK_ALL "Go: 0 0 \nReturn: 0\nGo: 5 \nReturn: 0\nGo: 0 0 " TOTAL(5), 0},
+    {"capacity above people", "3\n5\n4 1 7\n", ASK_ALL "Go: 1 7 4 " TOTAL(7),
+     0},
+    {"one person", "1\n2\n42\n", ASK_ALL "Go: 42 " TOTAL(42), 0},
+    {"capacity 1 reads no times", "3\n1\n5 6 7\n",
+     ASK_PEOPLE ASK_CAPACITY
+     "\nNo solution. Becuase,boat capacity is only one.\n",
+     0},
+    {"a negative time", "3\n2\n1 -1 3\n",
+     ASK_PEOPLE ASK_CAPACITY ASK_TIMES
+     "\nError: time 2 of 3 is out of range; it must be from 0 to "
+     "2147483647.\n",
+     1},
+    {"a word for a time", "2\n2\n1 x\n",
+     ASK_PEOPLE ASK_CAPACITY ASK_TIMES
+     "\nError: time 2 of 2 is not a whole number.\n",
+     1},
+};
+
 #endif  // RIVER_CROSSING_TESTS_DIALOGUE_CASES_H_

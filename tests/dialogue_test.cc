@@ -21,11 +21,11 @@ struct outcome {
   int key_presses;
 };
 
-outcome run(const std::string& input) {
+outcome run(const std::string& input, plan_mode mode = plan_mode::greedy) {
   std::istringstream in(input);
   std::ostringstream out;
   key_presses = 0;
-  const int status = run_dialogue(in, out, count_key_press, plan_mode::greedy);
+  const int status = run_dialogue(in, out, count_key_press, mode);
   return outcome{status, out.str(), key_presses};
 }
 
@@ -33,6 +33,13 @@ TEST(DialogueTest, WholeDialogues) {
   for (const dialogue_case& c : dialogue_cases) {
     SCOPED_TRACE(c.name);
     const outcome o = run(c.input);
+    EXPECT_EQ(c.output, o.output);
+    EXPECT_EQ(c.status, o.status);
+    EXPECT_EQ(1, o.key_presses);
+  }
+  for (const dialogue_case& c : shortest_dialogue_cases) {
+    SCOPED_TRACE(std::string("shortest: ") + c.name);
+    const outcome o = run(c.input, plan_mode::shortest);
     EXPECT_EQ(c.output, o.output);
     EXPECT_EQ(c.status, o.status);
     EXPECT_EQ(1, o.key_presses);
@@ -169,7 +176,8 @@ TEST(DialogueTest, EveryPromptIsShownBeforeTheWaitAndTheTotalBeforeTheKey) {
   std::istream in(&typed);
   std::ostream out(&console);
   shown_console = &console;
-  EXPECT_EQ(exit_ok, run_dialogue(in, out, note_console_at_key_press, plan_mode::greedy));
+  EXPECT_EQ(exit_ok, run_dialogue(in, out, note_console_at_key_press,
+                                  plan_mode::greedy));
   const std::vector<std::string> expected_waits = {
       ASK_PEOPLE, ASK_PEOPLE ASK_CAPACITY, ASK_PEOPLE ASK_CAPACITY ASK_TIMES};
   EXPECT_EQ(expected_waits, console.shown_at_waits);
