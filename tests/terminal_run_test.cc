@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -71,9 +72,13 @@ bool same_modes(const termios& a, const termios& b) {
 }
 
 // A session of its own makes the terminal its controlling one, so that a
-// Ctrl-C would really raise SIGINT if the program left ISIG on.
-void exec_on_terminal(const char* tty_name) {
+// Ctrl-C would really raise SIGINT if the program left ISIG on.  No core
+// file is left behind by SIGQUIT.
+void exec_on_terminal(const char* tty_name, int ignored_signal) {
   setsid();
+  const rlimit no_core{0, 0};
+  setrlimit(RLIMIT_CORE, &no_core);
+  if (ignored_signal != 0) signal(ignored_signal, SIG_IGN);
   const int tty = open(tty_name, O_RDWR);
   dup2(tty, 0);
   dup2(tty, 1);
@@ -84,13 +89,27 @@ void exec_on_terminal(const char* tty_name) {
   _exit(127);
 }
 
+// How the wait at the end is ended: by a key, by a signal sent with kill, or
+// by a key after a signal that was ignored when the program started.
+struct ending {
+  const char* name;
+  char key;      // 0 when a signal ends the wait
+  int signal;    // 0 when a key does
+  bool ignored;  // the signal is ignored from the start, as under nohup
+};
+
 TEST(TerminalRunTest, WaitsForOneUnechoedKeyAndRestoresTheTerminal) {
   if (program_is_emulated()) GTEST_SKIP() << "needs the native program";
-  static const struct {
-    const char* name;
-    char key;
-  } cases[] = {{"a letter", 'x'}, {"Ctrl-C", '\x03'}};
-  for (const auto& c : cases) {
+  static const ending cases[] = {
+      {"a letter", 'x', 0, false},
+      {"Ctrl-C", '\x03', 0, false},
+      {"SIGTERM", 0, SIGTERM, false},
+      {"SIGHUP", 0, SIGHUP, false},
+      {"SIGQUIT", 0, SIGQUIT, false},
+      {"SIGINT", 0, SIGINT, false},
+      {"an ignored SIGHUP, then a letter", 'x', SIGHUP, true},
+  };
+  for (const ending& c : cases) {
     SCOPED_TRACE(c.name);
     const int master = posix_openpt(O_RDWR | O_NOCTTY);
     ASSERT_GE(master, 0);
@@ -108,7 +127,8 @@ TEST(TerminalRunTest, WaitsForOneUnechoedKeyAndRestoresTheTerminal) {
     ASSERT_EQ(0, tcgetattr(tty, &before));
 
     const pid_t child = fork();
-    if (child == 0) exec_on_terminal(tty_name.c_str());
+    if (child == 0)
+      exec_on_terminal(tty_name.c_str(), c.ignored ? c.signal : 0);
     const std::string typed = "4\n2\n1 2 5 10\n";
     ASSERT_EQ(static_cast<ssize_t>(typed.size()),
               write(master, typed.data(), typed.size()));
@@ -120,10 +140,24 @@ TEST(TerminalRunTest, WaitsForOneUnechoedKeyAndRestoresTheTerminal) {
     int status = 0;
     EXPECT_EQ(0, waitpid(child, &status, WNOHANG)) << "ended without a key";
 
-    ASSERT_EQ(1, write(master, &c.key, 1));
+    if (c.signal != 0) {
+      ASSERT_EQ(0, kill(child, c.signal));
+      if (c.ignored) {
+        std::this_thread::sleep_for(milliseconds(200));
+        EXPECT_EQ(0, waitpid(child, &status, WNOHANG)) << "ended by it";
+      }
+    }
+    if (c.key != 0) {
+      ASSERT_EQ(1, write(master, &c.key, 1));
+    }
     ASSERT_TRUE(wait_for_exit(child, &status));
-    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-    EXPECT_EQ(0, WEXITSTATUS(status));
+    if (c.key != 0) {
+      EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+      EXPECT_EQ(0, WEXITSTATUS(status));
+    } else {
+      EXPECT_TRUE(WIFSIGNALED(status)) << "exited with " << status;
+      EXPECT_EQ(c.signal, WTERMSIG(status));
+    }
     std::string after_key;
     read_until(master, "nothing more", &after_key, milliseconds(200));
     const size_t total_at = shown.find(total);
