@@ -1,11 +1,14 @@
 // Runs the built program on a pseudo-terminal, as a person at a console does,
 // to check the key press at the end: it waits, does not echo the key, ends
-// after one key, and leaves the terminal as it found it.
+// after one key, and leaves the terminal as it found it.  The console test
+// also runs the Windows program under Wine, which gives a program started on
+// a terminal a real console.
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -16,7 +19,9 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "console_screen.h"
 #include "program_under_test.h"
 
 namespace {
@@ -42,8 +47,8 @@ bool read_until(int master, const std::string& wanted, std::string* shown,
   return true;
 }
 
-bool wait_for_raw_mode(int tty) {
-  const auto deadline = steady_clock::now() + kPatience;
+bool wait_for_raw_mode(int tty, steady_clock::duration patience = kPatience) {
+  const auto deadline = steady_clock::now() + patience;
   termios now{};
   while (steady_clock::now() < deadline) {
     if (tcgetattr(tty, &now) == 0 && (now.c_lflag & ICANON) == 0) return true;
@@ -84,8 +89,13 @@ void exec_on_terminal(const char* tty_name, int ignored_signal) {
   dup2(tty, 1);
   dup2(tty, 2);
   for (int fd = 3; fd < 64; ++fd) close(fd);
-  const std::string program = program_command().back();
-  execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+  const std::vector<std::string> command = program_command();
+  std::vector<char*> argv;
+  for (const std::string& word : command) {
+    argv.push_back(const_cast<char*>(word.c_str()));
+  }
+  argv.push_back(nullptr);
+  execvp(argv[0], argv.data());
   _exit(127);
 }
 
@@ -168,6 +178,115 @@ TEST(TerminalRunTest, WaitsForOneUnechoedKeyAndRestoresTheTerminal) {
     EXPECT_TRUE(same_modes(before, after));
     close(tty);
     close(master);
+  }
+}
+
+// A console on a pseudo-terminal, and what it has shown so far.
+class console {
+ public:
+  console() {
+    master_ = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) return;
+    tty_name_ = ptsname(master_);
+    // Room for the whole dialogue, so that nothing scrolls off the top.
+    const winsize size{50, 100, 0, 0};
+    tty_ = open(tty_name_.c_str(), O_RDWR | O_NOCTTY);
+    ioctl(tty_, TIOCSWINSZ, &size);
+  }
+  ~console() {
+    if (tty_ >= 0) close(tty_);
+    if (master_ >= 0) close(master_);
+  }
+
+  const std::string& tty_name() const { return tty_name_; }
+  int tty() const { return tty_; }
+  void type(const std::string& keys) {
+    ASSERT_EQ(static_cast<ssize_t>(keys.size()),
+              write(master_, keys.data(), keys.size()));
+  }
+  // Reads until some shown line begins with `wanted`, or time runs out.
+  bool shows(const std::string& wanted, steady_clock::duration patience) {
+    const auto deadline = steady_clock::now() + patience;
+    for (;;) {
+      for (const std::string& line : screen_.lines()) {
+        if (line.compare(0, wanted.size(), wanted) == 0) return true;
+      }
+      if (steady_clock::now() > deadline) return false;
+      read_for(milliseconds(20));
+    }
+  }
+  void read_for(steady_clock::duration patience) {
+    std::string bytes;
+    read_until(master_, "nothing", &bytes, patience);
+    screen_.feed(bytes);
+  }
+  // The shown lines from the program's first prompt on; an emulator may
+  // write notes of its own before it.
+  std::vector<std::string> dialogue() const {
+    std::vector<std::string> lines = screen_.lines();
+    size_t first = 0;
+    while (first < lines.size() &&
+           lines[first].rfind("Enter number of people:", 0) != 0) {
+      ++first;
+    }
+    return std::vector<std::string>(lines.begin() + first, lines.end());
+  }
+
+ private:
+  int master_ = -1;
+  int tty_ = -1;
+  std::string tty_name_;
+  console_screen screen_;
+};
+
+// The console shows each prompt, what the user typed and the program's
+// answer, then waits for one key that it does not show, and ends with
+// status 0.  A console program starting for the first time (Wine making its
+// prefix) may take some seconds to show the first prompt.  Wine's console
+// reads the terminal raw and echoes input itself; keys typed before it has
+// switched the terminal over would be echoed twice, so they wait for that.
+TEST(TerminalRunTest, ConsoleShowsTheDialogueAndWaitsForOneUnechoedKey) {
+  static const struct {
+    const char* name;
+    std::vector<std::string> answers;  // one for each prompt
+    std::vector<std::string> shown;
+  } cases[] = {
+      {"after the total",
+       {"4", "2", "1 2 5 10"},
+       {"Enter number of people: 4", "", "Capacity of boat: 2", "",
+        "Enter time:", "1 2 5 10", "", "Go: 1 2", "Return: 1", "Go: 10 5",
+        "Return: 2", "Go: 1 2", "", "Minimum time required: 17"}},
+      {"after the capacity-1 message",
+       {"3", "1"},
+       {"Enter number of people: 3", "", "Capacity of boat: 1", "",
+        "No solution. Becuase,boat capacity is only one."}},
+  };
+  static const char* const prompts[] = {
+      "Enter number of people:", "Capacity of boat:", "Enter time:"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    console screen;
+    ASSERT_FALSE(screen.tty_name().empty());
+    const pid_t child = fork();
+    if (child == 0) exec_on_terminal(screen.tty_name().c_str(), 0);
+    for (size_t i = 0; i < c.answers.size(); ++i) {
+      ASSERT_TRUE(screen.shows(prompts[i], std::chrono::seconds(60)))
+          << ::testing::PrintToString(screen.dialogue());
+      if (program_is_emulated()) {
+        ASSERT_TRUE(wait_for_raw_mode(screen.tty(), std::chrono::seconds(60)));
+      }
+      screen.type(c.answers[i] + "\r");
+    }
+    ASSERT_TRUE(screen.shows(c.shown.back(), kPatience))
+        << ::testing::PrintToString(screen.dialogue());
+    screen.read_for(milliseconds(1000));
+    int status = 0;
+    EXPECT_EQ(0, waitpid(child, &status, WNOHANG)) << "ended without a key";
+    screen.type("x");
+    ASSERT_TRUE(wait_for_exit(child, &status));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    screen.read_for(milliseconds(300));
+    EXPECT_EQ(c.shown, screen.dialogue());
   }
 }
 
