@@ -1,6 +1,8 @@
-// Runs the whole dialogue on arbitrary bytes and checks that every run ends in
-// one of its documented ways: a refusal with status 1, the capacity-1 message,
-// or a plan whose printed trips add up to the printed total.
+// Runs the whole dialogue on arbitrary bytes, with each planner, and checks
+// that every run ends in one of its documented ways: a refusal with status 1,
+// the capacity-1 message, or a plan whose printed trips add up to the printed
+// total.  Where both planners print a plan, the shortest is no longer than
+// the greedy one.
 
 #include <cstdint>
 #include <cstdio>
@@ -35,10 +37,11 @@ void check_refusal(const std::string& output) {
   }
 }
 
-void check_plan(const std::string& output) {
+// Returns whether a plan was printed, with its total in *total.
+bool check_plan(const std::string& output, int64_t* total) {
   if (ends_with(output,
                 "\nNo solution. Becuase,boat capacity is only one.\n")) {
-    return;
+    return false;
   }
   trip_report report;
   const std::string malformed = parse_trip_report(output, &report);
@@ -46,24 +49,39 @@ void check_plan(const std::string& output) {
   if (sum_of_trips(report) != report.total) {
     fail("the trips do not add up to the total", output);
   }
+  *total = report.total;
+  return true;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+// Returns whether a plan was printed, with its total in *total.
+bool check_run(const std::string& input, plan_mode mode, int64_t* total) {
+  std::istringstream in(input);
   std::ostringstream out;
-  const int status = run_dialogue(in, out, no_key, plan_mode::greedy);
+  const int status = run_dialogue(in, out, no_key, mode);
   const std::string output = out.str();
   if (output.compare(0, 24, "Enter number of people: ") != 0) {
     fail("no first prompt", output);
   }
   if (status == exit_refused) {
     check_refusal(output);
-  } else if (status == exit_ok) {
-    check_plan(output);
-  } else {
-    fail("an undocumented exit status", output);
+    return false;
+  }
+  if (status != exit_ok) fail("an undocumented exit status", output);
+  return check_plan(output, total);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  int64_t greedy = 0;
+  int64_t shortest = 0;
+  // Both run whatever the first finds, so that each gets its own checks.
+  const bool greedy_planned = check_run(input, plan_mode::greedy, &greedy);
+  const bool shortest_planned =
+      check_run(input, plan_mode::shortest, &shortest);
+  if (greedy_planned && shortest_planned && shortest > greedy) {
+    fail("a shortest plan above the greedy", input);
   }
   return 0;
 }
