@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "dialogue_cases.h"
+#include "exhaustive_search.h"
 #include "program_under_test.h"
+#include "trip_report.h"
 
 namespace {
 
@@ -31,11 +33,12 @@ enum class output_kind {
   pipe,
   full_device,  // every write fails: a full disk
   closed,
+  broken_pipe,  // a pipe whose reader has gone
 };
 
 struct run_spec {
   std::string input;
-  std::vector<std::string> args;
+  std::vector<std::string> args = {};
   input_kind in = input_kind::pipe_closed_after_input;
   output_kind out = output_kind::pipe;
 };
@@ -59,6 +62,7 @@ void exec_program(const run_spec& spec, int in_fd, int out_fd, int err_fd) {
   dup2(err_fd, 2);
   for (int fd = 3; fd < 64; ++fd) close(fd);
   if (spec.out == output_kind::closed) close(1);
+  signal(SIGPIPE, SIG_DFL);  // the parent ignores it, and exec keeps that
   std::vector<std::string> command = program_command();
   command.insert(command.end(), spec.args.begin(), spec.args.end());
   std::vector<char*> argv;
@@ -113,6 +117,11 @@ run_result run_program(const run_spec& spec) {
   close(in[0]);
   close(out[1]);
   close(err[1]);
+  int out_read = out[0];
+  if (spec.out == output_kind::broken_pipe) {
+    close(out_read);
+    out_read = -1;  // poll passes over it
+  }
   signal(SIGPIPE, SIG_IGN);
   if (spec.in != input_kind::dev_null) {
     ssize_t written = write(in[1], spec.input.data(), spec.input.size());
@@ -120,9 +129,9 @@ run_result run_program(const run_spec& spec) {
   }
   if (spec.in != input_kind::pipe_left_open) close(in[1]);
   run_result result;
-  collect(child, out[0], err[0], &result);
+  collect(child, out_read, err[0], &result);
   if (spec.in == input_kind::pipe_left_open) close(in[1]);
-  close(out[0]);
+  if (out_read >= 0) close(out_read);
   close(err[0]);
   return result;
 }
@@ -148,7 +157,9 @@ void expect_output(const run_result& result, const std::string& output,
                    int status) {
   expect_ended(result, status);
   EXPECT_EQ(in_program_line_ends(output), result.out);
-  if (!program_is_emulated()) EXPECT_EQ("", result.err);
+  if (!program_is_emulated()) {
+    EXPECT_EQ("", result.err);
+  }
 }
 
 TEST(PipedRunTest, WholeDialogues) {
@@ -268,6 +279,43 @@ TEST(PipedRunTest, ReportsAnOutputThatCouldNotBeWritten) {
       expect_ended(result, 3);
       expect_error_stream(result, failure.err);
     }
+  }
+}
+
+TEST(PipedRunTest, EndsBySigpipeWhenTheReaderHasGone) {
+  if (program_is_emulated()) GTEST_SKIP() << "Windows has no SIGPIPE";
+  const run_result result = run_program({"4 2 1 2 5 10",
+                                         {},
+                                         input_kind::pipe_closed_after_input,
+                                         output_kind::broken_pipe});
+  ASSERT_TRUE(result.ended);
+  EXPECT_TRUE(WIFSIGNALED(result.status) && WTERMSIG(result.status) == SIGPIPE)
+      << result.status;
+  EXPECT_EQ("", result.err);
+}
+
+// The shortest plan's tables are the largest the program has; the Windows
+// program, whose main thread has the smallest stack, runs this too.
+TEST(PipedRunTest, ShortestPlansForFiftyPeopleAtEveryCapacity) {
+  std::vector<int32_t> times;
+  std::string listed;
+  for (int32_t k = 0; k < 50; ++k) {
+    times.push_back(k * 7919 % 1000);
+    listed += std::to_string(times.back()) + " ";
+  }
+  for (int capacity = 2; capacity <= 51; ++capacity) {
+    SCOPED_TRACE("capacity " + std::to_string(capacity));
+    const run_result result = run_program(
+        {"50 " + std::to_string(capacity) + " " + listed, {"--optimal"}});
+    expect_ended(result, 0);
+    std::string output;
+    for (char c : result.out) {
+      if (c != '\r') output += c;
+    }
+    trip_report report;
+    ASSERT_EQ("", parse_trip_report(output, &report));
+    EXPECT_EQ("", replay_schedule(report, times, capacity));
+    EXPECT_EQ(report.total, sum_of_trips(report));
   }
 }
 
