@@ -61,12 +61,17 @@ struct search {
   int64_t prefix[max_people + 1];  // prefix[k]: the k fastest times summed
 };
 
+// A state of the search.
+struct state {
+  int32_t level;
+  int32_t blocks;  // full blocks so far
+  int32_t placed;  // settlers placed so far
+};
+
 // The best way found to finish, with what is needed to trace it back.
 struct finish {
   int64_t total;
-  int32_t level;
-  int32_t blocks;
-  int32_t placed;
+  state last;  // the state that the last block closes
   int32_t escorts;
   bool bare_top;   // a level-m trip without settlers is needed
   int32_t weight;  // what the other trips without settlers add up to
@@ -80,20 +85,18 @@ int32_t layer_at(const search& s, int32_t blocks, int32_t placed) {
   return blocks * s.people + placed;
 }
 
-int32_t choice_at(const search& s, int32_t level, int32_t blocks,
-                  int32_t placed) {
-  return level * (s.blocks + 1) * s.people + layer_at(s, blocks, placed);
+int32_t choice_at(const search& s, const state& at) {
+  return at.level * (s.blocks + 1) * s.people +
+         layer_at(s, at.blocks, at.placed);
 }
 
-void set_by_block(const search& s, int32_t level, int32_t blocks,
-                  int32_t placed) {
-  const int32_t bit = choice_at(s, level, blocks, placed);
+void set_by_block(const search& s, const state& at) {
+  const int32_t bit = choice_at(s, at);
   by_block[bit / 64] |= uint64_t{1} << (bit % 64);
 }
 
-bool is_by_block(const search& s, int32_t level, int32_t blocks,
-                 int32_t placed) {
-  const int32_t bit = choice_at(s, level, blocks, placed);
+bool is_by_block(const search& s, const state& at) {
+  const int32_t bit = choice_at(s, at);
   return (by_block[bit / 64] >> (bit % 64) & 1) != 0;
 }
 
@@ -129,9 +132,11 @@ void fill_knapsack(const search& s) {
 // bare level-m trip is added, whose price less the m fastest times is just
 // its slowest escort.  What a state's blocks add up to never exceeds its
 // number of blocks plus one, so the knapsack is only that wide.
-void try_finishes(const search& s, int32_t level, int32_t blocks,
-                  int32_t placed, int64_t paid, finish* best) {
-  const int32_t sum = (s.capacity - 1) * blocks - placed + level - 1;
+void try_finishes(const search& s, const state& at, int64_t paid,
+                  finish* best) {
+  const int32_t level = at.level;
+  const int32_t placed = at.placed;
+  const int32_t sum = (s.capacity - 1) * at.blocks - placed + level - 1;
   const int32_t lowest =
       std::max({level, 1, s.people - placed - seats_at(s, level)});
   const int32_t highest = std::min(s.capacity, s.people - placed - 1);
@@ -140,7 +145,7 @@ void try_finishes(const search& s, int32_t level, int32_t blocks,
       knapsack_at(s, level, own) != unreachable) {
     const int64_t total = paid - s.prefix[level] + knapsack_at(s, level, own);
     if (total < best->total) {
-      *best = finish{total, level, blocks, placed, level, false, own};
+      *best = finish{total, at, level, false, own};
     }
   }
   if (sum > 0) return;
@@ -148,19 +153,18 @@ void try_finishes(const search& s, int32_t level, int32_t blocks,
     if (knapsack_at(s, m, -sum) == unreachable) continue;
     const int64_t total = paid + s.times[m - 1] + knapsack_at(s, m, -sum);
     if (total < best->total) {
-      *best = finish{total, level, blocks, placed, m, true, -sum};
+      *best = finish{total, at, m, true, -sum};
     }
     if (sum == 0) return;  // later m only cost more
   }
 }
 
-void try_block(const search& s, int32_t level, int32_t blocks, int32_t placed,
-               int64_t paid) {
-  const int32_t after = placed + seats_at(s, level);
-  int64_t& slot = layer[layer_at(s, blocks + 1, after)];
+void try_block(const search& s, const state& at, int64_t paid) {
+  const state next{at.level, at.blocks + 1, at.placed + seats_at(s, at.level)};
+  int64_t& slot = layer[layer_at(s, next.blocks, next.placed)];
   if (paid < slot) {
     slot = paid;
-    set_by_block(s, level, blocks + 1, after);
+    set_by_block(s, next);
   }
 }
 
@@ -177,9 +181,10 @@ finish search_levels(const search& s) {
       layer[layer_at(s, blocks, placed)] = unreachable;
     }
   }
-  std::fill(by_block, by_block + choice_at(s, s.capacity, 0, 0) / 64 + 1, 0);
+  std::fill(by_block, by_block + choice_at(s, state{s.capacity, 0, 0}) / 64 + 1,
+            0);
   layer[layer_at(s, 0, 0)] = 0;
-  finish best{unreachable, 0, 0, 0, 0, false, 0};
+  finish best{unreachable, state{0, 0, 0}, 0, false, 0};
   for (int32_t level = 0; level < s.capacity; ++level) {
     const int32_t least = s.capacity - level;
     const int32_t seats = seats_at(s, level);
@@ -195,12 +200,9 @@ finish search_levels(const search& s) {
         // returns its escorts will make.
         const int64_t paid =
             cost + s.times[s.people - 1 - placed] + s.prefix[level];
-        if (placed >= can_finish) {
-          try_finishes(s, level, blocks, placed, paid, &best);
-        }
-        if (placed <= can_block && blocks < s.blocks) {
-          try_block(s, level, blocks, placed, paid);
-        }
+        const state at{level, blocks, placed};
+        if (placed >= can_finish) try_finishes(s, at, paid, &best);
+        if (placed <= can_block && blocks < s.blocks) try_block(s, at, paid);
       }
     }
   }
@@ -225,21 +227,20 @@ void add_block(block_list* list, block b) {
 }
 
 // Walks back from the finish to the first block, so the blocks come out
-// from the last (fastest settlers, highest level) to the first.
+// from the last (fastest settlers, highest level) to the first.  At level 0
+// every state with blocks came by one, so the walk never goes below it.
 void trace_blocks(const search& s, const finish& end, block_list* settled) {
-  int32_t level = end.level;
-  int32_t blocks = end.blocks;
-  int32_t placed = end.placed;
-  add_block(settled, block{level, s.people - 1 - placed,
-                           s.people - placed - end.escorts});
-  while (blocks > 0) {
-    if (is_by_block(s, level, blocks, placed)) {
-      placed -= seats_at(s, level);
-      --blocks;
-      add_block(settled,
-                block{level, s.people - 1 - placed, seats_at(s, level)});
+  state at = end.last;
+  add_block(settled, block{at.level, s.people - 1 - at.placed,
+                           s.people - at.placed - end.escorts});
+  while (at.blocks > 0 && at.level >= 0) {
+    if (is_by_block(s, at)) {
+      at.placed -= seats_at(s, at.level);
+      --at.blocks;
+      add_block(settled, block{at.level, s.people - 1 - at.placed,
+                               seats_at(s, at.level)});
     } else {
-      --level;
+      --at.level;
     }
   }
 }
@@ -287,7 +288,7 @@ void lay_out(const block_list& settled, const block_list& bare,
                                     : bare.entries[next_bare++];
     if (!first) {
       table->trips[table->length - 1].returner = 0;
-      for (int32_t rank = 1; rank < trip.level; ++rank) {
+      for (int32_t rank = 1; rank < trip.level && next_pure >= 0; ++rank) {
         add_trip(table, 0, settled.entries[next_pure--], rank);
       }
     }
