@@ -24,10 +24,15 @@ void fill_times(int32_t* times) {
   }
 }
 
-void greedy_plan(benchmark::State& state) {
-  int32_t times[max_people];
+// The planners take the times sorted, as the dialogue hands them over.
+void fill_sorted_times(int32_t* times) {
   fill_times(times);
   sort_times(times, max_people);
+}
+
+void greedy_plan(benchmark::State& state) {
+  int32_t times[max_people];
+  fill_sorted_times(times);
   const int32_t capacity = static_cast<int32_t>(state.range(0));
   cycle_log log;
   for (auto _ : state) {
@@ -37,8 +42,7 @@ void greedy_plan(benchmark::State& state) {
 
 void shortest_plan(benchmark::State& state) {
   int32_t times[max_people];
-  fill_times(times);
-  sort_times(times, max_people);
+  fill_sorted_times(times);
   const int32_t capacity = static_cast<int32_t>(state.range(0));
   trip_table table;
   for (auto _ : state) {
