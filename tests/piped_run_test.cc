@@ -36,7 +36,7 @@ enum class output_kind {
   broken_pipe,  // a pipe whose reader has gone
 };
 
-struct run_spec {
+struct run_setup {
   std::string input;
   std::vector<std::string> args = {};
   input_kind in = input_kind::pipe_closed_after_input;
@@ -52,26 +52,20 @@ struct run_result {
 
 // The child keeps no other end of the pipes: a write end of its own input
 // left open would keep it from ever seeing the end of that input.
-void exec_program(const run_spec& spec, int in_fd, int out_fd, int err_fd) {
-  if (spec.in == input_kind::dev_null) in_fd = open("/dev/null", O_RDONLY);
-  if (spec.out == output_kind::full_device) {
+void exec_program(const run_setup& setup, int in_fd, int out_fd, int err_fd) {
+  if (setup.in == input_kind::dev_null) in_fd = open("/dev/null", O_RDONLY);
+  if (setup.out == output_kind::full_device) {
     out_fd = open("/dev/full", O_WRONLY);
   }
   dup2(in_fd, 0);
   dup2(out_fd, 1);
   dup2(err_fd, 2);
   for (int fd = 3; fd < 64; ++fd) close(fd);
-  if (spec.out == output_kind::closed) close(1);
+  if (setup.out == output_kind::closed) close(1);
   signal(SIGPIPE, SIG_DFL);  // the parent ignores it, and exec keeps that
   std::vector<std::string> command = program_command();
-  command.insert(command.end(), spec.args.begin(), spec.args.end());
-  std::vector<char*> argv;
-  for (const std::string& word : command) {
-    argv.push_back(const_cast<char*>(word.c_str()));
-  }
-  argv.push_back(nullptr);
-  execvp(argv[0], argv.data());
-  _exit(127);
+  command.insert(command.end(), setup.args.begin(), setup.args.end());
+  exec_command(command);
 }
 
 // Reads what is there without blocking, up to the end of the pipe.
@@ -109,28 +103,28 @@ void collect(pid_t child, int out_fd, int err_fd, run_result* result) {
   waitpid(child, &result->status, 0);
 }
 
-run_result run_program(const run_spec& spec) {
+run_result run_program(const run_setup& setup) {
   int in[2], out[2], err[2];
   if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return {};
   const pid_t child = fork();
-  if (child == 0) exec_program(spec, in[0], out[1], err[1]);
+  if (child == 0) exec_program(setup, in[0], out[1], err[1]);
   close(in[0]);
   close(out[1]);
   close(err[1]);
   int out_read = out[0];
-  if (spec.out == output_kind::broken_pipe) {
+  if (setup.out == output_kind::broken_pipe) {
     close(out_read);
     out_read = -1;  // poll passes over it
   }
   signal(SIGPIPE, SIG_IGN);
-  if (spec.in != input_kind::dev_null) {
-    ssize_t written = write(in[1], spec.input.data(), spec.input.size());
-    EXPECT_EQ(static_cast<ssize_t>(spec.input.size()), written);
+  if (setup.in != input_kind::dev_null) {
+    ssize_t written = write(in[1], setup.input.data(), setup.input.size());
+    EXPECT_EQ(static_cast<ssize_t>(setup.input.size()), written);
   }
-  if (spec.in != input_kind::pipe_left_open) close(in[1]);
+  if (setup.in != input_kind::pipe_left_open) close(in[1]);
   run_result result;
   collect(child, out_read, err[0], &result);
-  if (spec.in == input_kind::pipe_left_open) close(in[1]);
+  if (setup.in == input_kind::pipe_left_open) close(in[1]);
   if (out_read >= 0) close(out_read);
   close(err[0]);
   return result;

@@ -6,6 +6,8 @@
 #ifndef RIVER_CROSSING_TESTS_PROGRAM_UNDER_TEST_H_
 #define RIVER_CROSSING_TESTS_PROGRAM_UNDER_TEST_H_
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -29,6 +31,18 @@ inline std::vector<std::string> program_command() {
   command.push_back(
       environment_or("RIVER_CROSSING_PROGRAM", RIVER_CROSSING_BUILT_PROGRAM));
   return command;
+}
+
+// Replaces the calling process, a forked child, with the program started by
+// command; 127 tells the parent that it could not be started.
+[[noreturn]] inline void exec_command(const std::vector<std::string>& command) {
+  std::vector<char*> argv;
+  for (const std::string& word : command) {
+    argv.push_back(const_cast<char*>(word.c_str()));
+  }
+  argv.push_back(nullptr);
+  execvp(argv[0], argv.data());
+  _exit(127);
 }
 
 // The output the program should write for `expected`, which has "\n" ends.

@@ -89,14 +89,7 @@ void exec_on_terminal(const char* tty_name, int ignored_signal) {
   dup2(tty, 1);
   dup2(tty, 2);
   for (int fd = 3; fd < 64; ++fd) close(fd);
-  const std::vector<std::string> command = program_command();
-  std::vector<char*> argv;
-  for (const std::string& word : command) {
-    argv.push_back(const_cast<char*>(word.c_str()));
-  }
-  argv.push_back(nullptr);
-  execvp(argv[0], argv.data());
-  _exit(127);
+  exec_command(program_command());
 }
 
 // How the wait at the end is ended: by a key, by a signal sent with kill, or
