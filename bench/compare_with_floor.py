@@ -17,12 +17,13 @@ dialogue does.  The floor's bytes must be the program's.  Exits 1 if any
 ratio is above the limit.
 
 usage: compare_with_floor.py PROGRAM [--limit 1.2] [--cc cc]
-                             [--only operands|dialogue]
+                             [--only dialogue|operands]
 """
 import argparse
 import os
 import re
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -30,7 +31,7 @@ import tempfile
 PEOPLE = 50
 CAPACITIES = (2, 7)
 MODES = ((), ("--optimal",))
-WAYS = ("operands", "dialogue")
+WAYS = ("dialogue", "operands")
 # The loader's work depends on the environment, so both programs get this
 # one and no other, on every machine.
 ENVIRONMENT = {"PATH": "/usr/bin:/bin", "LC_ALL": "C"}
@@ -198,9 +199,9 @@ def instructions(valgrind, command, stdin_text):
     """Every instruction of the process, and the bytes it wrote."""
     with tempfile.TemporaryDirectory() as work:
         counts = os.path.join(work, "callgrind.out")
-        output = run([valgrind, "--tool=callgrind", "--callgrind-out-file=" +
-                      counts, "--log-file=" + os.path.join(work, "log")] +
-                     command, stdin_text, command[0] + " under callgrind")
+        output = run([valgrind, "--tool=callgrind",
+                      "--callgrind-out-file=" + counts, *command], stdin_text,
+                     command[0] + " under callgrind")
         with open(counts) as f:
             found = re.search(r"^summary: (\d+)$", f.read(), re.M)
     if not found:
@@ -218,11 +219,32 @@ def check_same(what, ours, floor):
                                            floor[at:at + 60]))
 
 
+def names_interpreter(path):
+    """Whether the ELF file at `path` has a program interpreter, that is,
+    whether it is linked dynamically."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:4] != b"\x7fELF":
+        return False
+    order = "<" if data[5] == 1 else ">"
+    if data[4] == 2:
+        (table,) = struct.unpack_from(order + "Q", data, 0x20)
+        size, count = struct.unpack_from(order + "HH", data, 0x36)
+    else:
+        (table,) = struct.unpack_from(order + "I", data, 0x1C)
+        size, count = struct.unpack_from(order + "HH", data, 0x2A)
+    pt_interp = 3
+    return any(struct.unpack_from(order + "I", data, table + i * size)[0] ==
+               pt_interp for i in range(count))
+
+
 def build(cc, source, work, name):
     path = os.path.join(work, name)
     with open(path + ".c", "w") as f:
         f.write(source)
     subprocess.run([cc, "-O2", "-o", path, path + ".c"], check=True)
+    if not names_interpreter(path):
+        sys.exit(cc + " did not link the floor dynamically")
     return path
 
 
@@ -261,6 +283,8 @@ def main():
     parser.add_argument("--cc", default=os.environ.get("CC", "cc"))
     parser.add_argument("--only", choices=WAYS)
     args = parser.parse_args()
+    if os.sep not in args.program:
+        args.program = shutil.which(args.program) or args.program
     args.program = os.path.abspath(args.program)
     args.cc = shutil.which(args.cc) or args.cc
     valgrind = shutil.which("valgrind")
