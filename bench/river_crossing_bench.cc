@@ -3,14 +3,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
-#include <sstream>
-#include <streambuf>
 #include <string>
 
+#include "byte_io.h"
 #include "crossing.h"
 #include "dialogue.h"
+#include "input.h"
 #include "optimal_planner.h"
+#include "output.h"
 #include "planner.h"
 
 namespace {
@@ -27,7 +29,8 @@ void fill_times(int32_t* times) {
 // The planners take the times sorted, as the dialogue hands them over.
 void fill_sorted_times(int32_t* times) {
   fill_times(times);
-  sort_times(times, max_people);
+  int32_t places[max_people];
+  sort_times(times, places, max_people);
 }
 
 void greedy_plan(benchmark::State& state) {
@@ -51,11 +54,27 @@ void shortest_plan(benchmark::State& state) {
   }
 }
 
-// Takes the output and throws it away, as a fast console would.
-class discarding_buffer final : public std::streambuf {
- protected:
-  std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
-  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+// Hands out the input from memory, and takes the output and throws it
+// away, as a fast console would.
+class memory_input final : public byte_source {
+ public:
+  explicit memory_input(const std::string& text) : text_(text) {}
+  int32_t read_some(char* data, int32_t size, int*) override {
+    const size_t n = std::min(static_cast<size_t>(size), text_.size() - at_);
+    text_.copy(data, n, at_);
+    at_ += n;
+    return static_cast<int32_t>(n);
+  }
+  bool seek_back(int32_t) override { return false; }
+
+ private:
+  const std::string& text_;
+  size_t at_ = 0;
+};
+
+class discarding_sink final : public byte_sink {
+ public:
+  int32_t write_some(const char*, int32_t size, int*) override { return size; }
 };
 
 void no_key() {}
@@ -63,14 +82,16 @@ void no_key() {}
 void whole_dialogue(benchmark::State& state, plan_mode mode) {
   int32_t times[max_people];
   fill_times(times);
-  std::string input =
+  std::string text =
       std::to_string(max_people) + "\n" + std::to_string(state.range(0)) + "\n";
-  for (int32_t time : times) input += std::to_string(time) + " ";
-  discarding_buffer discard;
-  std::ostream out(&discard);
+  for (int32_t time : times) text += std::to_string(time) + " ";
+  discarding_sink discard;
   for (auto _ : state) {
-    std::istringstream in(input);
-    benchmark::DoNotOptimize(run_dialogue(in, out, no_key, mode));
+    memory_input source(text);
+    input in(&source);
+    output out(&discard, flush_mode::at_line_ends);
+    benchmark::DoNotOptimize(
+        run_dialogue(&in, &out, no_key, mode, trip_format::text));
   }
 }
 

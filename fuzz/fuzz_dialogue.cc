@@ -55,10 +55,8 @@ bool check_plan(const std::string& output, int64_t* total) {
 
 // Returns whether a plan was printed, with its total in *total.
 bool check_run(const std::string& input, plan_mode mode, int64_t* total) {
-  std::istringstream in(input);
-  std::ostringstream out;
-  const int status = run_dialogue(in, out, no_key, mode);
-  const std::string output = out.str();
+  std::string output;
+  const int status = run_dialogue_on(input, &output, mode);
   if (output.compare(0, 24, "Enter number of people: ") != 0) {
     fail("no first prompt", output);
   }

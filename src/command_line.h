@@ -1,31 +1,50 @@
-// The command line: which options were given, and what the program should
-// do about them.  Only long options exist, so that a misspelt one is refused
-// instead of being read as something else.
+// The command line: the options, and the group when it is given as operands
+// (a capacity and the times).  It is read by hand, so that long options are
+// never abbreviated, a word such as -5 is a time rather than an option, and
+// no library's messages reach the user.
 
 #ifndef RIVER_CROSSING_COMMAND_LINE_H_
 #define RIVER_CROSSING_COMMAND_LINE_H_
 
-#include "dialogue.h"
+#include <cstdint>
+
+#include "crossing.h"
+#include "plan_mode.h"
+
+// The name that every message on the error stream begins with, whatever
+// name the program was started by.
+constexpr char program_name[] = "river_crossing";
 
 // What the command line asks for.
-enum class command {
-  dialogue,  // plan a crossing in the chosen mode
-  help,
-  version,
-  unknown_option,       // an argument that starts with '-' and is no option
-  unexpected_argument,  // a word that is no option at all
+enum class command { plan, help, version, refused };
+
+// Why a command line is refused.
+enum class usage_fault {
+  none,
+  unknown_option,
+  repeated_option,
+  missing_value,   // -c, --capacity or --format as the last word
+  unknown_format,  // a --format value other than text, table or json
+  times_without_capacity,
+  capacity_without_times,
+  json_without_group,
 };
 
 struct command_line {
   command what;
   plan_mode mode;
-  const char* offending;  // the refused argument, for the two refusals
+  trip_format format;
+  const char* capacity;           // the capacity's word, or null: a dialogue
+  const char* times[max_people];  // the first max_people times' words
+  int32_t time_count;             // every time given, even past max_people
+  usage_fault fault;
+  const char* offending;  // the word that the fault is about, or null
 };
 
-// Reads the arguments after the program's name from left to right.  The
-// first of --help and --version wins, unless an unknown option stands before
-// it; a stray word is refused only once every option has been read, so that
-// "--help" still helps wherever it stands.  "--" ends the options.
+// Reads every argument after the program's name.  The first --help or
+// --version wins, unless an unknown option, a repeated one or a bad format
+// stands before it.  Options may stand anywhere among the times; "--" ends
+// them.  No word is read as a number here.
 // REQUIRES: argv[0] to argv[argc - 1] are strings.
 command_line parse_command_line(int argc, const char* const* argv);
 

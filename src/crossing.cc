@@ -1,16 +1,17 @@
 #include "crossing.h"
 
+#include <utility>
+
 namespace {
 
 bool all_across(const crossing_state& state, int32_t people) {
   return state.across_count == people;
 }
 
-void board(crossing_state* state, const int32_t* times, int32_t rank,
-           move_sink* sink) {
+void board(crossing_state* state, int32_t rank, move_sink* sink) {
   state->far_side[rank] = 1;
   ++state->across_count;
-  sink->person_boards(times[rank]);
+  sink->person_boards(rank);
 }
 
 void bring_back(crossing_state* state, const int32_t* times, int32_t rank,
@@ -18,18 +19,18 @@ void bring_back(crossing_state* state, const int32_t* times, int32_t rank,
   state->far_side[rank] = 0;
   --state->across_count;
   state->total_time += times[rank];
-  sink->person_returns(times[rank]);
+  sink->person_returns(rank);
 }
 
 // Boards near-side ranks from the slowest down until the boat's free seats
 // are taken.  Returns the first rank picked, which is the slowest aboard, or
 // -1 when nobody was left to pick.
-int32_t board_slowest(crossing_state* state, int32_t seats,
-                      const int32_t* times, int32_t people, move_sink* sink) {
+int32_t board_slowest(crossing_state* state, int32_t seats, int32_t people,
+                      move_sink* sink) {
   int32_t first = -1;
   for (int32_t rank = people - 1; rank >= 0 && seats > 0; --rank) {
     if (state->far_side[rank] != 0) continue;
-    board(state, times, rank, sink);
+    board(state, rank, sink);
     if (first < 0) first = rank;
     --seats;
   }
@@ -47,16 +48,15 @@ int32_t lowest_across(const crossing_state& state, int32_t capacity) {
 
 crossing_state fresh_state() { return crossing_state{}; }
 
-void sort_times(int32_t* times, int32_t people) {
+void sort_times(int32_t* times, int32_t* places, int32_t people) {
   for (int32_t p = 0; p + 1 < people; ++p) {
     int32_t smallest = p;
     for (int32_t q = p + 1; q < people; ++q) {
       if (times[q] < times[smallest]) smallest = q;
     }
     if (smallest != p) {
-      int32_t held = times[p];
-      times[p] = times[smallest];
-      times[smallest] = held;
+      std::swap(times[p], times[smallest]);
+      std::swap(places[p], places[smallest]);
     }
   }
 }
@@ -65,8 +65,8 @@ void run_escort_cycle(crossing_state* state, const int32_t* times,
                       int32_t people, int32_t capacity, move_sink* sink) {
   for (int32_t trip = 0; trip < capacity; ++trip) {
     sink->trip_begins();
-    board(state, times, 0, sink);
-    int32_t slowest = board_slowest(state, capacity - 1, times, people, sink);
+    board(state, 0, sink);
+    int32_t slowest = board_slowest(state, capacity - 1, people, sink);
     // Only a lone traveller (one person in all) crosses without an escort.
     state->total_time += times[slowest < 0 ? 0 : slowest];
     if (all_across(*state, people)) return;
@@ -84,7 +84,7 @@ void run_shuttle_cycle(crossing_state* state, const int32_t* times,
   int32_t last = 0;
   for (int32_t rank = 0; rank < capacity; ++rank) {
     if (state->far_side[rank] != 0) continue;
-    board(state, times, rank, sink);
+    board(state, rank, sink);
     last = rank;
   }
   state->total_time += times[last];
@@ -92,7 +92,6 @@ void run_shuttle_cycle(crossing_state* state, const int32_t* times,
     bring_back(state, times, lowest_across(*state, capacity), sink);
     if (j == capacity - 1) return;
     sink->trip_begins();
-    state->total_time +=
-        times[board_slowest(state, capacity, times, people, sink)];
+    state->total_time += times[board_slowest(state, capacity, people, sink)];
   }
 }

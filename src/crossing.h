@@ -28,10 +28,10 @@ class move_sink {
  public:
   // A forward trip begins; nobody has boarded it yet.
   virtual void trip_begins() = 0;
-  // A person with this crossing time boards the current forward trip.
-  virtual void person_boards(int32_t time) = 0;
-  // A person with this crossing time brings the boat back.
-  virtual void person_returns(int32_t time) = 0;
+  // The person of this rank boards the current forward trip.
+  virtual void person_boards(int32_t rank) = 0;
+  // The person of this rank brings the boat back.
+  virtual void person_returns(int32_t rank) = 0;
 
  protected:
   ~move_sink() = default;
@@ -48,9 +48,10 @@ class silent_sink final : public move_sink {
 // Returns a state with nobody across and nothing spent.
 crossing_state fresh_state();
 
-// Sorts times[0, people) ascending by selection.
+// Sorts times[0, people) ascending by selection, and places[0, people) along
+// with them, so that places[rank] still says where that time came from.
 // REQUIRES: 0 <= people <= max_people.
-void sort_times(int32_t* times, int32_t people);
+void sort_times(int32_t* times, int32_t* places, int32_t people);
 
 // Applies one escort cycle: up to capacity trips on which the fastest person
 // takes the slowest ones across and comes back alone, unless the trip

@@ -1,9 +1,10 @@
-#include <iostream>
-
+#include "fd_io.h"
 #include "key_press.h"
 #include "program.h"
 
 int main(int argc, char** argv) {
-  return run_program(argc, argv, std::cin, std::cout.rdbuf(), std::cerr,
-                     wait_for_key_press);
+  fd_source in(0);
+  fd_sink out(1);
+  fd_sink err(2);
+  return run_program(argc, argv, &in, &out, &err, wait_for_key_press);
 }

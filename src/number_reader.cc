@@ -1,49 +1,77 @@
 #include "number_reader.h"
 
-#include <streambuf>
-#include <string>
+#include <cstring>
 
 namespace {
 
-using traits = std::char_traits<char>;
-
 // The C locale's whitespace, spelled out so that no locale can widen it.
-bool is_space(traits::int_type c) {
+bool is_space(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
          c == '\r';
 }
 
-bool is_end(traits::int_type c) {
-  return traits::eq_int_type(c, traits::eof()) || is_space(c);
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+int64_t limit_of(const number_scan& scan) {
+  return scan.negative ? 2147483648LL : 2147483647LL;
 }
 
-bool is_digit(traits::int_type c) { return c >= '0' && c <= '9'; }
+// Returns false at the end of the input.
+bool skip_space(input* in) {
+  while (in->fill()) {
+    const char* at = in->begin();
+    while (at != in->end() && is_space(*at)) ++at;
+    in->use(static_cast<int32_t>(at - in->begin()));
+    if (at != in->end()) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
-// The characters are taken from the stream buffer itself: going through the
-// stream would build a sentry for every one of them.  Each character is taken
-// first and the one that ends the token is put back, which costs one put-back
-// per number instead of a look-ahead per character.  The magnitude is kept in
-// 64 bits and stops growing once it is out of the 32-bit range, so no digit
-// string is long enough to overflow it.
-read_status read_number(std::istream& in, int32_t* value) {
-  std::streambuf* buffer = in.rdbuf();
-  traits::int_type c = buffer->sbumpc();
-  while (is_space(c)) c = buffer->sbumpc();
-  if (traits::eq_int_type(c, traits::eof())) return read_status::missing;
-  const bool negative = c == '-';
-  if (negative || c == '+') c = buffer->sbumpc();
-  const int64_t limit = negative ? 2147483648LL : 2147483647LL;
-  int64_t magnitude = 0;
-  bool any_digit = false;
-  for (; is_digit(c); c = buffer->sbumpc()) {
-    any_digit = true;
-    if (magnitude <= limit) magnitude = magnitude * 10 + (c - '0');
+// Once the magnitude is past the limit it stops growing, so no run of
+// digits is long enough to overflow it.
+const char* scan_number(number_scan* scan, const char* begin, const char* end) {
+  const char* at = begin;
+  for (; at != end; ++at, ++scan->length) {
+    if (scan->length == 0 && (*at == '-' || *at == '+')) {
+      scan->negative = *at == '-';
+    } else if (is_digit(*at)) {
+      scan->any_digit = true;
+      if (scan->magnitude <= limit_of(*scan)) {
+        scan->magnitude = scan->magnitude * 10 + (*at - '0');
+      }
+    } else {
+      break;
+    }
   }
-  if (!traits::eq_int_type(c, traits::eof())) buffer->sungetc();
-  if (!any_digit || !is_end(c)) return read_status::not_a_number;
-  if (magnitude > limit) return read_status::out_of_range;
-  *value = static_cast<int32_t>(negative ? -magnitude : magnitude);
+  return at;
+}
+
+read_status finish_number(const number_scan& scan, bool ended, int32_t* value) {
+  if (!scan.any_digit || !ended) return read_status::not_a_number;
+  if (scan.magnitude > limit_of(scan)) return read_status::out_of_range;
+  *value =
+      static_cast<int32_t>(scan.negative ? -scan.magnitude : scan.magnitude);
   return read_status::ok;
+}
+
+read_status read_word(const char* word, int32_t* value) {
+  number_scan scan;
+  const char* end = word + std::strlen(word);
+  return finish_number(scan, scan_number(&scan, word, end) == end, value);
+}
+
+// A token may run across blocks, so the scan goes on into the next one for
+// as long as it takes each block whole.
+read_status read_number(input* in, int32_t* value) {
+  if (!skip_space(in)) return read_status::missing;
+  number_scan scan;
+  for (;;) {
+    const char* stop = scan_number(&scan, in->begin(), in->end());
+    in->use(static_cast<int32_t>(stop - in->begin()));
+    if (stop != in->end()) break;
+    if (!in->fill()) return finish_number(scan, true, value);
+  }
+  return finish_number(scan, is_space(*in->begin()), value);
 }

@@ -1,12 +1,14 @@
-// Reads whole decimal numbers from a stream, one whitespace-separated token at
-// a time.  A token is an optional sign and decimal digits with nothing glued
-// to it, so "10abc" is refused instead of being read as 10.
+// Reads whole decimal numbers: an optional sign and decimal digits with
+// nothing else in the token, so "10abc" is refused instead of being read as
+// 10.  One scanner over a range of characters serves both the input, where
+// whitespace separates the tokens, and the words of the command line.
 
 #ifndef RIVER_CROSSING_NUMBER_READER_H_
 #define RIVER_CROSSING_NUMBER_READER_H_
 
 #include <cstdint>
-#include <istream>
+
+#include "input.h"
 
 // What reading one number found.
 enum class read_status {
@@ -16,9 +18,27 @@ enum class read_status {
   missing,       // the input ended before any token
 };
 
-// Skips whitespace and reads one token into *value.  Reading stops at the
-// first character that rules the token out, or before the whitespace that
-// ends it, so nothing after the token is consumed.
-read_status read_number(std::istream& in, int32_t* value);
+// What a scan has seen of one token so far.
+struct number_scan {
+  int32_t length = 0;  // characters taken
+  bool negative = false;
+  bool any_digit = false;
+  int64_t magnitude = 0;  // stops growing once it is out of range
+};
+
+// Takes characters from [begin, end) while they can still belong to a whole
+// number, and returns where it stopped.  A token may be scanned in pieces.
+const char* scan_number(number_scan* scan, const char* begin, const char* end);
+
+// What the token scanned makes, given whether it ended where the scan
+// stopped (at a separator or the end of the text).
+read_status finish_number(const number_scan& scan, bool ended, int32_t* value);
+
+// Reads a whole word, such as one argument of the command line.
+read_status read_word(const char* word, int32_t* value);
+
+// Skips whitespace and reads one token from in.  Nothing after the token is
+// used: the character that ends it is left for the next reader.
+read_status read_number(input* in, int32_t* value);
 
 #endif  // RIVER_CROSSING_NUMBER_READER_H_

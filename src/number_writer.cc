@@ -17,7 +17,7 @@ int32_t format_number(int64_t value, char* text) {
   return length;
 }
 
-void write_number(std::ostream& out, int64_t value) {
+int32_t number_length(int64_t value) {
   char text[max_number_length];
-  out.write(text, format_number(value, text));
+  return format_number(value, text);
 }

@@ -38,6 +38,6 @@ int64_t plan_shortest(const int32_t* times, int32_t people, int32_t capacity,
 
 // Reports every trip of the table to sink, in order.  On a forward trip the
 // escorts board from the fastest up, then the settlers from the slowest down.
-void play_trips(const trip_table& table, const int32_t* times, move_sink* sink);
+void play_trips(const trip_table& table, move_sink* sink);
 
 #endif  // RIVER_CROSSING_OPTIMAL_PLANNER_H_

@@ -23,3 +23,15 @@ int64_t plan_cycles(const int32_t* times, int32_t people, int32_t capacity,
   }
   return by_escort.total_time;
 }
+
+void replay_cycles(const int32_t* times, int32_t people, int32_t capacity,
+                   const cycle_log& log, move_sink* sink) {
+  crossing_state state = fresh_state();
+  for (int32_t i = 0; i < log.length && state.across_count < people; ++i) {
+    if (log.entries[i] == plan_kind::escort) {
+      run_escort_cycle(&state, times, people, capacity, sink);
+    } else {
+      run_shuttle_cycle(&state, times, people, capacity, sink);
+    }
+  }
+}

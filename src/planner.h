@@ -22,4 +22,9 @@ struct cycle_log {
 int64_t plan_cycles(const int32_t* times, int32_t people, int32_t capacity,
                     cycle_log* log);
 
+// Replays the logged plan from a fresh state, reporting every trip to sink.
+// REQUIRES: as for plan_cycles; log is what plan_cycles made of these inputs.
+void replay_cycles(const int32_t* times, int32_t people, int32_t capacity,
+                   const cycle_log& log, move_sink* sink);
+
 #endif  // RIVER_CROSSING_PLANNER_H_

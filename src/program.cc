@@ -3,69 +3,107 @@
 #include <cstring>
 
 #include "command_line.h"
-#include "output_buffer.h"
+#include "exit_status.h"
+#include "operands.h"
 
 namespace {
 
-constexpr char program_name[] = "river_crossing";
-
-void write_help(std::ostream& out) {
-  out << "Usage: " << program_name << " [--optimal]\n"
-      << "Asks for the number of people, the capacity of the boat and each "
-         "person's\n"
-         "crossing time, then prints every trip of a river crossing and its "
-         "total time.\n"
-         "\n"
-         "Options:\n"
-         "  --optimal  print a shortest crossing instead of the greedy plan\n"
-         "  --help     show this help and exit\n"
-         "  --version  show the version and exit\n"
-         "\n"
-         "Exit status:\n"
-         "  0  the plan was printed, or the boat's capacity was 1\n"
-         "  1  the input was refused\n"
-         "  2  the command line was refused\n"
-         "  3  standard output could not be written\n";
+void write_help(output* out) {
+  out->write(
+      "river_crossing [--optimal] [--format=text|table]\n"
+      "river_crossing [--optimal] [--format=text|table|json] --capacity=C "
+      "TIME...\n"
+      "river_crossing --help | --version\n"
+      "\n"
+      "Plans how a group crosses a river in one boat that somebody has to\n"
+      "bring back, and prints every trip and the total time.  With no TIME,\n"
+      "asks for the number of people, the capacity and each crossing time.\n"
+      "\n"
+      "Options:\n"
+      "  -c, --capacity=C  the boat carries C; the TIMEs are the group\n"
+      "  --format=F        text (the default), table, or json (with TIMEs)\n"
+      "  --optimal         print a shortest crossing, not the greedy plan\n"
+      "  --help            show this help and exit\n"
+      "  --version         show the version and exit\n"
+      "\n"
+      "Exit status:\n"
+      "  0  the plan was printed, or the boat's capacity was 1\n"
+      "  1  a number was refused\n"
+      "  2  the command line was refused\n"
+      "  3  standard output could not be written\n");
 }
 
-int refuse_command_line(std::ostream& err, const command_line& line) {
-  err << program_name << ": "
-      << (line.what == command::unknown_option ? "unknown option '"
-                                               : "unexpected argument '")
-      << line.offending << "'; see '" << program_name << " --help'"
-      << std::endl;
+void write_fault(output* err, const command_line& line) {
+  static const char* const words[][2] = {
+      {"", ""},
+      {"unknown option '", "'"},
+      {"option '", "' is given twice"},
+      {"option '", "' needs a value"},
+      {"unknown format '", "'; it must be text, table or json"},
+      {"time '", "' is given without a capacity (--capacity=C)"},
+      {"capacity '", "' is given without any TIME"},
+      {"--format=json needs the group on the command line", ""},
+  };
+  const char* const* pair = words[static_cast<int>(line.fault)];
+  err->write(pair[0]);
+  if (line.offending != nullptr) err->write(line.offending);
+  err->write(pair[1]);
+}
+
+int refuse_command_line(output* err, const command_line& line) {
+  err->write(program_name);
+  err->write(": ");
+  write_fault(err, line);
+  err->write("; see '");
+  err->write(program_name);
+  err->write(" --help'");
+  err->end_line();
   return exit_usage;
 }
 
 // Standard output is what failed, so the error stream is the only place
 // left to say so.
-int report_write_error(std::ostream& err, int error) {
-  err << program_name << ": write error";
-  if (error != 0) err << ": " << std::strerror(error);
-  err << std::endl;
+int report_write_error(output* err, int error) {
+  err->write(program_name);
+  err->write(": write error");
+  if (error != 0) {
+    err->write(": ");
+    err->write(std::strerror(error));
+  }
+  err->end_line();
   return exit_write_failed;
+}
+
+int run_plan(const command_line& line, byte_source* in, output* out,
+             output* err, key_press_fn wait_for_key) {
+  if (line.capacity != nullptr) return run_operands(line, out, err);
+  input reader(in);
+  return run_dialogue(&reader, out, wait_for_key, line.mode, line.format);
 }
 
 }  // namespace
 
-int run_program(int argc, const char* const* argv, std::istream& in,
-                std::streambuf* out, std::ostream& err,
-                key_press_fn wait_for_key) {
+// A dialogue shows every line as it is written; a group given as operands
+// goes out in as few writes as its size allows.
+int run_program(int argc, const char* const* argv, byte_source* in,
+                byte_sink* out, byte_sink* err, key_press_fn wait_for_key) {
   const command_line line = parse_command_line(argc, argv);
-  if (line.what == command::unknown_option ||
-      line.what == command::unexpected_argument) {
-    return refuse_command_line(err, line);
-  }
-  output_buffer buffer(out);
-  std::ostream checked(&buffer);
+  output errors(err, flush_mode::at_line_ends);
+  if (line.what == command::refused) return refuse_command_line(&errors, line);
+  const bool dialogue = line.what == command::plan && line.capacity == nullptr;
+  output checked(out,
+                 dialogue ? flush_mode::at_line_ends : flush_mode::when_full);
   int status = exit_ok;
   if (line.what == command::help) {
-    write_help(checked);
+    write_help(&checked);
   } else if (line.what == command::version) {
-    checked << program_name << ' ' << RIVER_CROSSING_VERSION << '\n';
+    checked.write(program_name);
+    checked.write(" " RIVER_CROSSING_VERSION);
+    checked.end_line();
   } else {
-    status = run_dialogue(in, checked, wait_for_key, line.mode);
+    status = run_plan(line, in, &checked, &errors, wait_for_key);
   }
   checked.flush();
-  return buffer.failed() ? report_write_error(err, buffer.error()) : status;
+  return checked.failed() ? report_write_error(&errors, checked.error())
+                          : status;
 }

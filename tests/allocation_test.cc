@@ -3,11 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <new>
-#include <sstream>
-#include <streambuf>
 #include <string>
+#include <vector>
 
 #include "program.h"
 
@@ -16,48 +17,90 @@ namespace {
 bool counting = false;
 int allocations = 0;
 
-// Streams over fixed arrays, which allocate nothing themselves.
-class fixed_input final : public std::streambuf {
+// A source and a sink over fixed arrays, which allocate nothing themselves.
+class fixed_source final : public byte_source {
  public:
-  explicit fixed_input(const char* text) {
-    char* begin = const_cast<char*>(text);
-    setg(begin, begin, begin + std::char_traits<char>::length(text));
+  explicit fixed_source(const std::string& text) : text_(text) {}
+  int32_t read_some(char* data, int32_t size, int*) override {
+    const size_t n = std::min(static_cast<size_t>(size), text_.size() - at_);
+    text_.copy(data, n, at_);
+    at_ += n;
+    return static_cast<int32_t>(n);
   }
+  bool seek_back(int32_t count) override {
+    at_ -= static_cast<size_t>(count);
+    return true;
+  }
+
+ private:
+  const std::string& text_;
+  size_t at_ = 0;
 };
 
-class fixed_output final : public std::streambuf {
+class fixed_sink final : public byte_sink {
  public:
-  fixed_output() { setp(text_, text_ + sizeof text_); }
-  std::string text() const { return std::string(pbase(), pptr()); }
+  int32_t write_some(const char* data, int32_t size, int*) override {
+    const int32_t n =
+        std::min(size, static_cast<int32_t>(sizeof text_) - used_);
+    std::memcpy(text_ + used_, data, static_cast<size_t>(n));
+    used_ += n;
+    return size;  // the rest is dropped: only the count matters here
+  }
+  std::string text() const {
+    return std::string(text_, static_cast<size_t>(used_));
+  }
 
  private:
   char text_[8192];
+  int32_t used_ = 0;
 };
 
 void no_key() {}
 
+// Each way in, each format and each refusal, with both planners.
 TEST(AllocationTest, NoneWhileTheProgramRuns) {
-  std::string times;
-  for (int k = 1; k <= 50; ++k) times += std::to_string(k * 37 % 101) + " ";
-  const std::string inputs[] = {"50 2 " + times, "50 7 " + times, "3 1",
+  std::vector<std::string> times;
+  std::string all_times;
+  for (int k = 1; k <= 50; ++k) {
+    times.push_back(std::to_string(k * 37 % 101));
+    all_times += times.back() + " ";
+  }
+  const std::string inputs[] = {"50 2 " + all_times, "50 7 " + all_times, "3 1",
                                 "2 2 1 x"};
-  static const char* const options[] = {nullptr, "--optimal", "--help",
-                                        "--version", "--no-such-option"};
-  for (const std::string& input : inputs) {
-    for (const char* option : options) {
-      SCOPED_TRACE(std::string(option == nullptr ? "" : option) + " with " +
-                   input.substr(0, 8));
-      const char* argv[] = {"river_crossing", option, nullptr};
-      fixed_input in_buffer(input.c_str());
-      std::istream in(&in_buffer);
-      fixed_output out;
-      // Room for any message, so that writing one needs no more memory.
-      std::ostringstream err(std::string(256, ' '));
+  static const struct {
+    std::vector<std::string> options;
+    bool with_times;  // the group follows on the command line
+  } command_lines[] = {
+      {{}, false},
+      {{"--optimal"}, false},
+      {{"--format=table"}, false},
+      {{"--help"}, false},
+      {{"--version"}, false},
+      {{"--no-such-option"}, false},
+      {{"-c", "2"}, true},
+      {{"--optimal", "-c7", "--format=table"}, true},
+      {{"--format=json", "--capacity=3"}, true},
+      {{"-c", "1", "--format=json"}, true},
+      {{"-c", "x"}, true},
+  };
+  for (const std::string& text : inputs) {
+    for (const auto& line : command_lines) {
+      std::vector<const char*> argv = {"river_crossing"};
+      for (const std::string& o : line.options) argv.push_back(o.c_str());
+      if (line.with_times) {
+        for (const std::string& t : times) argv.push_back(t.c_str());
+      }
+      SCOPED_TRACE(::testing::PrintToString(line.options) + " with " +
+                   text.substr(0, 8));
+      fixed_source in(text);
+      fixed_sink out;
+      fixed_sink err;
       allocations = 0;
       counting = true;
-      run_program(option == nullptr ? 1 : 2, argv, in, &out, err, no_key);
+      run_program(static_cast<int>(argv.size()), argv.data(), &in, &out, &err,
+                  no_key);
       counting = false;
-      EXPECT_EQ(0, allocations) << out.text();
+      EXPECT_EQ(0, allocations) << out.text() << err.text();
     }
   }
 }

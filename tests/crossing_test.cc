@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -106,7 +107,7 @@ TEST(CrossingTest, CyclesMoveAndPricePeople) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.plans) + " with capacity " +
                  std::to_string(c.capacity) + ": " + c.events);
-    recording_sink sink;
+    recording_sink sink(c.times.data());
     const crossing_state state = run_plans(c.times, c.capacity, c.plans, &sink);
     const int32_t people = static_cast<int32_t>(c.times.size());
     EXPECT_EQ(c.events, sink.events);
@@ -117,7 +118,9 @@ TEST(CrossingTest, CyclesMoveAndPricePeople) {
   }
 }
 
-TEST(CrossingTest, SortTimesOrdersAscending) {
+// The places travel with their times, so that every time still names the
+// person who gave it.
+TEST(CrossingTest, SortTimesOrdersAscendingAndKeepsPlaces) {
   static const std::vector<int32_t> cases[] = {
       {},
       {7},
@@ -128,10 +131,19 @@ TEST(CrossingTest, SortTimesOrdersAscending) {
   };
   for (const auto& c : cases) {
     std::vector<int32_t> times = c;
+    std::vector<int32_t> places(c.size());
+    std::iota(places.begin(), places.end(), 0);
     std::vector<int32_t> expected = c;
     std::sort(expected.begin(), expected.end());
-    sort_times(times.data(), static_cast<int32_t>(times.size()));
+    sort_times(times.data(), places.data(), static_cast<int32_t>(c.size()));
     EXPECT_EQ(expected, times) << "sorting " << ::testing::PrintToString(c);
+    std::vector<int32_t> seen = places;
+    std::sort(seen.begin(), seen.end());
+    for (size_t k = 0; k < c.size(); ++k) {
+      EXPECT_EQ(static_cast<int32_t>(k), seen[k]) << "places are a permutation";
+      EXPECT_EQ(c[static_cast<size_t>(places[k])], times[k])
+          << "rank " << k << " of " << ::testing::PrintToString(c);
+    }
   }
 }
 

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <iterator>
-#include <sstream>
-#include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogue_cases.h"
+#include "exit_status.h"
+#include "memory_io.h"
 
 namespace {
 
@@ -22,11 +22,11 @@ struct outcome {
 };
 
 outcome run(const std::string& input, plan_mode mode = plan_mode::greedy) {
-  std::istringstream in(input);
-  std::ostringstream out;
   key_presses = 0;
-  const int status = run_dialogue(in, out, count_key_press, mode);
-  return outcome{status, out.str(), key_presses};
+  std::string output;
+  const int status =
+      run_dialogue_on(input, &output, mode, trip_format::text, count_key_press);
+  return outcome{status, output, key_presses};
 }
 
 TEST(DialogueTest, WholeDialogues) {
@@ -69,6 +69,19 @@ TEST(DialogueTest, RefusesInputOutsideTheDocumentedRange) {
       {"\xef\xbc\x94 2", "P", 1, people_number},  // FULLWIDTH DIGIT FOUR
       {"2147483648", "P", 1,
        "the number of people is out of range; it must be from 1 to 50"},
+      // One digit past the range, which a reader that stops growing the
+      // number one digit too early would take for the largest value.
+      {"21474836470", "P", 1,
+       "the number of people is out of range; it must be from 1 to 50"},
+      {"4 -21474836480", "PC", 1,
+       "the capacity of the boat is out of range; it must be from 2 to "
+       "2147483647"},
+      {"4 " + std::string(5000, '9'), "PC", 1,
+       "the capacity of the boat is out of range; it must be from 2 to "
+       "2147483647"},
+      {"4 2 1 2 -" + std::string(9000, '8'), "PCT", 1,
+       "time 3 of 4 is out of range; it must be from -2147483648 to "
+       "2147483647"},
       {"-2147483649", "P", 1,
        "the number of people is out of range; it must be from 1 to 50"},
       {"0 2", "PC", 1,
@@ -93,7 +106,7 @@ TEST(DialogueTest, RefusesInputOutsideTheDocumentedRange) {
        "time 2 of 2 is out of range; it must be from -2147483648 to "
        "2147483647"},
       {"", "P", 1, "the input ended before the number of people"},
-      {" \n\t\r\n", "P", 1, "the input ended before the number of people"},
+      {" \n\t\r\v\f\n", "P", 1, "the input ended before the number of people"},
       {"4", "PC", 1, "the input ended before the capacity of the boat"},
       {"4 2 1 2", "PCT", 1, "the input ended before time 3 of 4"},
       // Capacity 1 is answered as always, whatever the number of people.
@@ -114,74 +127,123 @@ TEST(DialogueTest, RefusesInputOutsideTheDocumentedRange) {
   }
 }
 
-TEST(DialogueTest, LeavesWhatFollowsTheLastNumberUnread) {
-  std::istringstream in("2 2\n8 3 rest\nof it");
-  std::ostringstream out;
-  EXPECT_EQ(exit_ok, run_dialogue(in, out, count_key_press, plan_mode::greedy));
-  const std::string rest(std::istreambuf_iterator<char>(in), {});
-  EXPECT_EQ(" rest\nof it", rest);
+// Leading zeros are no reason to refuse a number, however many there are,
+// and every kind of whitespace separates numbers, even across the blocks in
+// which the input arrives.
+TEST(DialogueTest, ReadsNumbersAcrossBlocksAndEveryWhitespace) {
+  static const struct {
+    std::string input;
+    size_t block;
+  } cases[] = {
+      {"4\v2\f1\t2\r5\n10", 4096},
+      {"4 2 1 2 5 10", 1},
+      {"+4 0002 " + std::string(6000, '0') + "1 2 5 " + std::string(9, '0') +
+           "10",
+       4096},
+      {"4 2 1 2 5 " + std::string(4090, '0') + "10 ", 4096},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input.substr(0, 40) + " in blocks of " +
+                 std::to_string(c.block));
+    memory_source source(c.input, c.block);
+    memory_sink sink;
+    input in(&source);
+    output out(&sink, flush_mode::at_line_ends);
+    EXPECT_EQ(exit_ok, run_dialogue(&in, &out, no_key, plan_mode::greedy,
+                                    trip_format::text));
+    EXPECT_EQ(dialogue_cases[0].output, sink.taken);
+  }
 }
 
-// A console that shows only what has been flushed to it, and an input that
-// notes what the console showed each time the program had to wait for input.
-class console_buf final : public std::streambuf {
- public:
-  std::string shown;
-  std::vector<std::string> shown_at_waits;
+const memory_source* key_source = nullptr;
+std::string rest_at_key;
+void note_rest_at_key() { rest_at_key = key_source->rest(); }
 
- protected:
-  int_type overflow(int_type c) override {
-    if (!traits_type::eq_int_type(c, traits_type::eof())) {
-      pending_ += traits_type::to_char_type(c);
-    }
-    return traits_type::not_eof(c);
+// From a file the next reader starts right after the last digit needed, on
+// both ways out; a pipe cannot take back what was read ahead.
+TEST(DialogueTest, HandsBackWhatFollowsTheLastNumberWhereItCan) {
+  static const struct {
+    const char* input;
+    bool seekable;
+    const char* rest;
+  } cases[] = {
+      {"2 2\n8 3 rest\nof it", true, " rest\nof it"},
+      {"2 2\n8 3", true, ""},
+      {"7 1\nno times are read", true, "\nno times are read"},
+      {"2 2\n8 3 rest\nof it", false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.seekable ? "file: " : "pipe: ") + c.input);
+    memory_source source(c.input, 4096, c.seekable);
+    memory_sink sink;
+    input in(&source);
+    output out(&sink, flush_mode::at_line_ends);
+    key_source = &source;
+    rest_at_key = "(no key wait)";
+    EXPECT_EQ(exit_ok, run_dialogue(&in, &out, note_rest_at_key,
+                                    plan_mode::greedy, trip_format::text));
+    EXPECT_EQ(c.rest, rest_at_key) << "handed back by the time of the key";
   }
-  int sync() override {
-    shown += pending_;
-    pending_.clear();
-    return 0;
-  }
+}
 
- private:
-  std::string pending_;
-};
-
-class typed_lines final : public std::streambuf {
+// A console that shows what has been handed to it, and an input that notes
+// what the console showed each time the program had to wait for input.
+class typed_lines final : public byte_source {
  public:
-  typed_lines(std::vector<std::string> lines, console_buf* console)
+  typed_lines(std::vector<std::string> lines, const memory_sink* console)
       : lines_(std::move(lines)), console_(console) {}
-
- protected:
-  int_type underflow() override {
-    if (next_ == lines_.size()) return traits_type::eof();
-    console_->shown_at_waits.push_back(console_->shown);
-    std::string& line = lines_[next_++];
-    setg(&line[0], &line[0], &line[0] + line.size());
-    return traits_type::to_int_type(line[0]);
+  int32_t read_some(char* data, int32_t size, int*) override {
+    if (next_ == lines_.size()) return 0;
+    shown_at_waits.push_back(console_->taken);
+    const std::string& line = lines_[next_++];
+    EXPECT_LE(line.size(), static_cast<size_t>(size));
+    line.copy(data, line.size());
+    return static_cast<int32_t>(line.size());
   }
+  bool seek_back(int32_t) override { return false; }
+
+  std::vector<std::string> shown_at_waits;
 
  private:
   std::vector<std::string> lines_;
   size_t next_ = 0;
-  console_buf* console_;
+  const memory_sink* console_;
 };
 
-console_buf* shown_console = nullptr;
+const memory_sink* shown_console = nullptr;
 std::string shown_at_key_press;
-void note_console_at_key_press() { shown_at_key_press = shown_console->shown; }
+void note_console_at_key_press() { shown_at_key_press = shown_console->taken; }
 
-TEST(DialogueTest, EveryPromptIsShownBeforeTheWaitAndTheTotalBeforeTheKey) {
-  console_buf console;
+// Every prompt is on the console before the program waits, and every line
+// end that the program writes goes out at once: the newline that opens the
+// capacity prompt is part of that prompt.
+TEST(DialogueTest, ShowsEveryPromptBeforeTheWaitAndEveryLineAsItEnds) {
+  memory_sink console;
   typed_lines typed({"4\n", "2\n", "1 2 5 10\n"}, &console);
-  std::istream in(&typed);
-  std::ostream out(&console);
+  input in(&typed);
+  output out(&console, flush_mode::at_line_ends);
   shown_console = &console;
-  EXPECT_EQ(exit_ok, run_dialogue(in, out, note_console_at_key_press,
-                                  plan_mode::greedy));
+  EXPECT_EQ(exit_ok, run_dialogue(&in, &out, note_console_at_key_press,
+                                  plan_mode::greedy, trip_format::text));
   const std::vector<std::string> expected_waits = {
       ASK_PEOPLE, ASK_PEOPLE ASK_CAPACITY, ASK_PEOPLE ASK_CAPACITY ASK_TIMES};
-  EXPECT_EQ(expected_waits, console.shown_at_waits);
+  EXPECT_EQ(expected_waits, typed.shown_at_waits);
   EXPECT_EQ(dialogue_cases[0].output, shown_at_key_press);
+  const std::vector<std::string> expected_hand_overs = {
+      "Enter number of people: ",
+      "\nCapacity of boat: ",
+      "\n",
+      "Enter time:\n",
+      "\n",
+      "Go: 1 2 \n",
+      "Return: 1\n",
+      "Go: 10 5 \n",
+      "Return: 2\n",
+      "Go: 1 2 \n",
+      "\n",
+      "Minimum time required: 17\n",
+      "\n"};
+  EXPECT_EQ(expected_hand_overs, console.hand_overs);
 }
 
 }  // namespace

@@ -1,16 +1,17 @@
 // The pieces between the dialogue and standard output: numbers written in
-// plain decimal, and the buffer that notices a failed write.
+// plain decimal, and the output that notices a failed write.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <ostream>
-#include <streambuf>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "number_writer.h"
-#include "output_buffer.h"
+#include "output.h"
 
 namespace {
 
@@ -35,43 +36,104 @@ TEST(OutputTest, NumbersInPlainDecimal) {
   }
 }
 
-// A destination that takes `room` bytes, then fails with EIO until it is
-// given more room, as a disk would once space is freed.
-class filling_device final : public std::streambuf {
+// A descriptor that answers each write as its script says: take at most so
+// many bytes, or fail with a reason; past the script it takes everything.
+class scripted_sink final : public byte_sink {
  public:
-  explicit filling_device(size_t room) : room_(room) {}
-  std::string taken;
-  void make_room() { room_ = SIZE_MAX; }
+  struct answer {
+    int32_t most;  // bytes taken at most; negative: fail with `error`
+    int error;
+  };
+  explicit scripted_sink(std::vector<answer> script)
+      : script_(std::move(script)) {}
 
- protected:
-  std::streamsize xsputn(const char* text, std::streamsize n) override {
-    const size_t fits = std::min(room_ - taken.size(), static_cast<size_t>(n));
-    taken.append(text, fits);
-    if (fits < static_cast<size_t>(n)) errno = EIO;
-    return static_cast<std::streamsize>(fits);
+  int32_t write_some(const char* data, int32_t size, int* error) override {
+    ++calls;
+    const answer a =
+        next_ < script_.size() ? script_[next_++] : answer{size, 0};
+    if (a.most < 0) {
+      *error = a.error;
+      return -1;
+    }
+    const int32_t n = std::min(a.most, size);
+    taken.append(data, static_cast<size_t>(n));
+    return n;
   }
 
+  std::string taken;
+  int calls = 0;
+
  private:
-  size_t room_;
+  std::vector<answer> script_;
+  size_t next_ = 0;
 };
 
-TEST(OutputTest, RemembersTheFirstFailedWriteAndWritesNothingAfterIt) {
-  filling_device device(12);
-  output_buffer buffer(&device);
-  std::ostream out(&buffer);
-  out << "Go: 1 2" << std::endl;
-  EXPECT_FALSE(buffer.failed());
-  out << "Return: 1" << std::endl;
-  EXPECT_TRUE(buffer.failed());
-  EXPECT_EQ(EIO, buffer.error());
-  device.make_room();
-  errno = 0;
-  out << "Go: 10 5" << std::endl;
-  out.clear();
-  out << "Go: 10 5" << std::endl;
-  EXPECT_EQ("Go: 1 2\nRetu", device.taken) << "written after a gap?";
-  EXPECT_EQ(EIO, buffer.error());
-  EXPECT_FALSE(out.good());
+// Short writes and interrupted ones are tried again for the rest; a real
+// failure, or a write that takes nothing without a reason, loses the rest of
+// the output for good, with the reason of that write alone.
+TEST(OutputTest, RetriesWhatCanBeRetriedAndStopsAtTheFirstFailure) {
+  static const struct {
+    const char* name;
+    std::vector<scripted_sink::answer> script;
+    const char* taken;
+    bool failed;
+    int error;
+  } cases[] = {
+      {"takes everything", {}, "Go: 1 2 \nReturn: 1\nGo: 10 5 \n", false, 0},
+      {"short writes",
+       {{3, 0}, {1, 0}, {5, 0}},
+       "Go: 1 2 \nReturn: 1\nGo: 10 5 \n",
+       false,
+       0},
+      {"interrupted",
+       {{-1, EINTR}, {2, 0}, {-1, EINTR}},
+       "Go: 1 2 \nReturn: 1\nGo: 10 5 \n",
+       false,
+       0},
+      {"disk full mid-line",
+       {{9, 0}, {4, 0}, {-1, ENOSPC}},
+       "Go: 1 2 \nRetu",
+       true,
+       ENOSPC},
+      {"takes nothing, says nothing", {{9, 0}, {0, 0}}, "Go: 1 2 \n", true, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    scripted_sink sink(c.script);
+    output out(&sink, flush_mode::at_line_ends);
+    out.write("Go: 1 2 ");
+    out.end_line();
+    errno = EIO;  // left over from anything before: never to be reported
+    out.write("Return: ");
+    out.write_number(1);
+    out.end_line();
+    out.write("Go: 10 5 ");
+    out.end_line();
+    out.flush();
+    EXPECT_EQ(c.taken, sink.taken) << "written after a gap?";
+    EXPECT_EQ(c.failed, out.failed());
+    EXPECT_EQ(c.error, out.error());
+  }
+}
+
+// More than the buffer holds between two flushes goes out in pieces, in
+// order, and nothing is handed over before the buffer is full.
+TEST(OutputTest, WritesMoreThanItsBufferHoldsBetweenFlushes) {
+  scripted_sink sink({});
+  output out(&sink, flush_mode::when_full);
+  std::string expected;
+  for (int k = 0; k < 3000; ++k) {
+    out.write("Go: ");
+    out.write_number(k);
+    out.end_line();
+    expected += "Go: " + std::to_string(k) + "\n";
+  }
+  const int calls_before_flush = sink.calls;
+  out.flush();
+  EXPECT_EQ(expected, sink.taken);
+  EXPECT_FALSE(out.failed());
+  EXPECT_GE(calls_before_flush, 2);
+  EXPECT_LE(calls_before_flush, static_cast<int>(expected.size() / 4096));
 }
 
 }  // namespace

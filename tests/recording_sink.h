@@ -10,15 +10,20 @@
 
 class recording_sink final : public move_sink {
  public:
+  // REQUIRES: times outlives this sink.
+  explicit recording_sink(const int32_t* times) : times_(times) {}
   void trip_begins() override { events += events.empty() ? "go" : " | go"; }
-  void person_boards(int32_t time) override {
-    events += " " + std::to_string(time);
+  void person_boards(int32_t rank) override {
+    events += " " + std::to_string(times_[rank]);
   }
-  void person_returns(int32_t time) override {
-    events += " | back " + std::to_string(time);
+  void person_returns(int32_t rank) override {
+    events += " | back " + std::to_string(times_[rank]);
   }
 
   std::string events;
+
+ private:
+  const int32_t* times_;
 };
 
 #endif  // RIVER_CROSSING_TESTS_RECORDING_SINK_H_

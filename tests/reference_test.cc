@@ -11,11 +11,11 @@
 
 #include "dialogue.h"
 #include "exhaustive_search.h"
+#include "exit_status.h"
+#include "memory_io.h"
 #include "trip_report.h"
 
 namespace {
-
-void no_key() {}
 
 struct planned {
   int status;
@@ -28,11 +28,10 @@ planned run_case(const std::vector<int32_t>& times, int capacity,
   std::ostringstream input;
   input << times.size() << '\n' << capacity << '\n';
   for (int32_t time : times) input << time << ' ';
-  std::istringstream in(input.str());
-  std::ostringstream out;
+  std::string out;
   planned result;
-  result.status = run_dialogue(in, out, no_key, mode);
-  result.malformed = parse_trip_report(out.str(), &result.report);
+  result.status = run_dialogue_on(input.str(), &out, mode);
+  result.malformed = parse_trip_report(out, &result.report);
   return result;
 }
 

@@ -1,0 +1,14 @@
+// Which planner lays out the crossing.
+
+#ifndef RIVER_CROSSING_PLAN_MODE_H_
+#define RIVER_CROSSING_PLAN_MODE_H_
+
+// How the crossing is planned: by the greedy cycle rule, or as a shortest
+// schedule, which needs times that are not negative.
+enum class plan_mode { greedy, shortest };
+
+// How the trips are shown: "Go:"/"Return:" lines, a table with the banks
+// after every trip, or one JSON object (for the group on the command line).
+enum class trip_format { text, table, json };
+
+#endif  // RIVER_CROSSING_PLAN_MODE_H_

@@ -1,0 +1,20 @@
+// The plan as the dialogue has always shown it: a "Go: " line for every
+// forward trip, listing who crosses, and a "Return: " line for every return.
+
+#ifndef RIVER_CROSSING_TEXT_FORMAT_H_
+#define RIVER_CROSSING_TEXT_FORMAT_H_
+
+#include <cstdint>
+
+#include "output.h"
+#include "trip_list.h"
+
+// Writes every trip of the list as a whole line.  Each time on a "Go: "
+// line is followed by one space, so the line ends in one.
+void print_moves(output* out, const crossing_group& group,
+                 const trip_list& list);
+
+// Writes the empty line and the line with the total that end every plan.
+void write_total(output* out, int64_t total);
+
+#endif  // RIVER_CROSSING_TEXT_FORMAT_H_
