@@ -174,66 +174,258 @@ TEST(PipedRunTest, EndsWithoutWaitingForAKeyWhenInputIsNotATerminal) {
   expect_output(
       run_program({"", {}, input_kind::dev_null}),
       ASK_PEOPLE "\nError: the input ended before the number of people.\n", 1);
+  // A group on the command line reads nothing, so a pipe that stays open
+  // holds nothing up.
+  expect_output(
+      run_program(
+          {"4 2 5 5 5 5", {"-c", "3", "8", "3"}, input_kind::pipe_left_open}),
+      "Go: 3 8 \n\nMinimum time required: 8\n", 0);
 }
 
+std::string usage_error(const std::string& what) {
+  return "river_crossing: " + what + "; see 'river_crossing --help'\n";
+}
+
+std::string refused(const std::string& words) {
+  return "river_crossing: " + words + "\n";
+}
+
+std::vector<std::string> with_times(std::vector<std::string> words, int count) {
+  for (int k = 1; k <= count; ++k) words.push_back(std::to_string(k));
+  return words;
+}
+
+// Every command line is run with the same five people on standard input, so
+// that a dialogue shows, and a group on the command line must ignore it.
 TEST(PipedRunTest, CommandLines) {
-  static const char usage_line[] = "Usage: river_crossing [--optimal]\n";
+  static const char help_line[] =
+      "river_crossing [--optimal] [--format=text|table]\n";
   static const char version[] =
       "river_crossing " RIVER_CROSSING_VERSION_TEXT "\n";
-  // The same five people at capacity 3 in both tables.
   static const std::string greedy = dialogue_cases[5].output;
   static const std::string shortest = shortest_dialogue_cases[0].output;
+  static const std::string seventeen =
+      "Go: 1 2 \nReturn: 1\nGo: 10 5 \nReturn: 2\nGo: 1 2 \n\n"
+      "Minimum time required: 17\n";
+  static const char capacity_one[] =
+      "No solution. Becuase,boat capacity is only one.\n";
+  static const char capacity_range[] =
+      "the capacity of the boat is out of range; it must be from 2 to "
+      "2147483647.";
   static const struct {
     std::vector<std::string> args;
     int status;
     std::string out;  // for help, only its first line
     std::string err;
   } cases[] = {
+      // The dialogue.
       {{}, 0, greedy, ""},
       {{"--optimal"}, 0, shortest, ""},
-      {{"--optimal", "--optimal"}, 0, shortest, ""},
-      {{"--", "--optimal"},
-       2,
-       "",
-       "river_crossing: unexpected argument '--optimal'; see 'river_crossing "
-       "--help'\n"},
       {{"--"}, 0, greedy, ""},
-      {{"--help"}, 0, usage_line, ""},
-      {{"--optimal", "--help"}, 0, usage_line, ""},
-      {{"a-word", "--help"}, 0, usage_line, ""},
-      {{"--help", "--no-such-option"}, 0, usage_line, ""},
-      {{"--version"}, 0, version, ""},
-      {{"--optimall"},
+      {{"--format=text"}, 0, greedy, ""},
+      // Every spelling of the capacity, options anywhere among the times.
+      {{"--capacity=2", "1", "2", "5", "10"}, 0, seventeen, ""},
+      {{"--capacity", "2", "1", "2", "5", "10"}, 0, seventeen, ""},
+      {{"-c", "2", "1", "2", "5", "10"}, 0, seventeen, ""},
+      {{"-c2", "1", "2", "5", "10"}, 0, seventeen, ""},
+      {{"1", "2", "-c", "2", "5", "10"}, 0, seventeen, ""},
+      {{"1", "2", "5", "10", "--format", "text", "--capacity=2"},
+       0,
+       seventeen,
+       ""},
+      {{"-c", "+02", "1", "2", "5", "010"}, 0, seventeen, ""},
+      {{"-c", "2", "--", "1", "2", "5", "10"}, 0, seventeen, ""},
+      {{"--optimal", "-c", "3", "1", "2", "11", "13", "16"},
+       0,
+       "Go: 1 2 \nReturn: 1\nGo: 16 13 11 \nReturn: 2\nGo: 1 2 \n\n"
+       "Minimum time required: 23\n",
+       ""},
+      // Negative times, and a minus alone, are times.
+      {{"-c", "2", "-5", "3"},
+       0,
+       "Go: -5 3 \n\nMinimum time required: 3\n",
+       ""},
+      {{"-c", "3", "--", "-c", "--optimal"},
+       1,
+       "",
+       refused("time 1 of 2 is not a whole number.")},
+      {{"-c", "2", "-", "3"},
+       1,
+       "",
+       refused("time 1 of 2 is not a whole number.")},
+      {{"--optimal", "-c", "2", "4", "-5"},
+       1,
+       "",
+       refused("time 2 of 2 is out of range; it must be from 0 to "
+               "2147483647.")},
+      // The word after -c is its value, whatever it looks like.
+      {{"-c", "-3", "1", "2"}, 1, "", refused(capacity_range)},
+      {{"-c", "--optimal", "1", "2"},
+       1,
+       "",
+       refused("the capacity of the boat is not a whole number.")},
+      {{"--capacity=", "1", "2"},
+       1,
+       "",
+       refused("the capacity of the boat is not a whole number.")},
+      {{"-c", "", "1", "2"},
+       1,
+       "",
+       refused("the capacity of the boat is not a whole number.")},
+      // The formats.
+      {{"--format=table", "-c", "2", "1", "2", "5", "10"},
+       0,
+       "Trip  Boat  Aboard  Takes  Clock  Start bank  Far bank\n"
+       "   1  ->    1 2         2      2  5 10        1 2\n"
+       "   2  <-    1           1      3  1 5 10      2\n"
+       "   3  ->    10 5       10     13  1           2 5 10\n"
+       "   4  <-    2           2     15  1 2         5 10\n"
+       "   5  ->    1 2         2     17  -           1 2 5 10\n"
+       "\n"
+       "Minimum time required: 17\n",
+       ""},
+      {{"--format", "json", "-c", "2", "10", "1", "5", "2"},
+       0,
+       "{\"capacity\": 2, \"times\": [10, 1, 5, 2], \"plan\": \"greedy\", "
+       "\"trips\": [{\"direction\": \"go\", \"people\": [2, 4], \"duration\": "
+       "2, \"clock\": 2}, {\"direction\": \"return\", \"people\": [2], "
+       "\"duration\": 1, \"clock\": 3}, {\"direction\": \"go\", \"people\": "
+       "[1, 3], \"duration\": 10, \"clock\": 13}, {\"direction\": "
+       "\"return\", \"people\": [4], \"duration\": 2, \"clock\": 15}, "
+       "{\"direction\": \"go\", \"people\": [2, 4], \"duration\": 2, "
+       "\"clock\": 17}], \"total\": 17}\n",
+       ""},
+      {{"--format=json", "--optimal", "-c", "9", "4"},
+       0,
+       "{\"capacity\": 9, \"times\": [4], \"plan\": \"shortest\", \"trips\": "
+       "[{\"direction\": \"go\", \"people\": [1], \"duration\": 4, \"clock\": "
+       "4}], \"total\": 4}\n",
+       ""},
+      // A boat of one in each format: JSON still checks and echoes the times.
+      {{"-c", "1", "x"}, 0, capacity_one, ""},
+      {{"--format=table", "-c1"},
        2,
        "",
-       "river_crossing: unknown option '--optimall'; see 'river_crossing "
-       "--help'\n"},
-      {{"--optimal=yes"},
+       usage_error("capacity '1' is given without any TIME")},
+      {{"--format=table", "-c1", "x", "y"}, 0, capacity_one, ""},
+      {{"--format=json", "-c", "1", "3", "4"},
+       0,
+       "{\"capacity\": 1, \"times\": [3, 4], \"plan\": \"greedy\", "
+       "\"trips\": [], \"total\": null, \"reason\": \"No solution. "
+       "Becuase,boat capacity is only one.\"}\n",
+       ""},
+      {{"--format=json", "-c", "1", "3", "x"},
+       1,
+       "",
+       refused("time 2 of 2 is not a whole number.")},
+      {{"--format=json", "-c", "01"},
        2,
        "",
-       "river_crossing: unknown option '--optimal=yes'; see 'river_crossing "
-       "--help'\n"},
-      {{"-x", "--help"},
+       usage_error("capacity '01' is given without any TIME")},
+      // Refusals in the dialogue's order: the capacity as a number, a boat
+      // of one, the number of times, the capacity's range, each time.
+      {{"-c", "x", "1", "y"},
+       1,
+       "",
+       refused("the capacity of the boat is not a whole number.")},
+      {{"-c", "2147483648", "y"}, 1, "", refused(capacity_range)},
+      {with_times({"-c", "1"}, 51), 0, capacity_one, ""},
+      {with_times({"-c", "0"}, 51), 1, "",
+       refused("the number of people is out of range; it must be from 1 to "
+               "50.")},
+      {with_times({"--format=json", "-c", "1"}, 51), 1, "",
+       refused("the number of people is out of range; it must be from 1 to "
+               "50.")},
+      {{"-c", "0", "x"}, 1, "", refused(capacity_range)},
+      {{"-c", "2", "1", "x", "99999999999"},
+       1,
+       "",
+       refused("time 2 of 3 is not a whole number.")},
+      {{"-c", "2", "1", "-2147483649"},
+       1,
+       "",
+       refused("time 2 of 2 is out of range; it must be from -2147483648 to "
+               "2147483647.")},
+      {{"-c", "2", "1.5", "1e3", "0x10"},
+       1,
+       "",
+       refused("time 1 of 3 is not a whole number.")},
+      {{"-c", "2", "1 2"},
+       1,
+       "",
+       refused("time 1 of 1 is not a whole number.")},
+      // Usage errors.
+      {{"--opt"}, 2, "", usage_error("unknown option '--opt'")},
+      {{"--optimal=yes"}, 2, "", usage_error("unknown option '--optimal=yes'")},
+      {{"-c", "2", "1", "-1.5"}, 2, "", usage_error("unknown option '-1.5'")},
+      {{"-c", "2", "-1e3"}, 2, "", usage_error("unknown option '-1e3'")},
+      {{"--5"}, 2, "", usage_error("unknown option '--5'")},
+      {{"-x", "--help"}, 2, "", usage_error("unknown option '-x'")},
+      {{"--optimal", "--optimal"},
        2,
        "",
-       "river_crossing: unknown option '-x'; see 'river_crossing --help'\n"},
+       usage_error("option '--optimal' is given twice")},
+      {{"-c2", "1", "2", "--capacity=3"},
+       2,
+       "",
+       usage_error("option '--capacity=3' is given twice")},
+      {{"--format=text", "--format", "table", "--help"},
+       2,
+       "",
+       usage_error("option '--format' is given twice")},
+      {{"1", "2", "-c"}, 2, "", usage_error("option '-c' needs a value")},
+      {{"--capacity"}, 2, "", usage_error("option '--capacity' needs a value")},
+      {{"--format"}, 2, "", usage_error("option '--format' needs a value")},
+      {{"--format=xml", "--help"},
+       2,
+       "",
+       usage_error("unknown format 'xml'; it must be text, table or json")},
+      {{"--format="},
+       2,
+       "",
+       usage_error("unknown format ''; it must be text, table or json")},
       {{"plan", "--optimal"},
        2,
        "",
-       "river_crossing: unexpected argument 'plan'; see 'river_crossing "
-       "--help'\n"},
+       usage_error("time 'plan' is given without a capacity (--capacity=C)")},
       {{"-"},
        2,
        "",
-       "river_crossing: unexpected argument '-'; see 'river_crossing "
-       "--help'\n"},
+       usage_error("time '-' is given without a capacity (--capacity=C)")},
+      {{"--", "--optimal"},
+       2,
+       "",
+       usage_error(
+           "time '--optimal' is given without a capacity (--capacity=C)")},
+      {{"-c", "2"},
+       2,
+       "",
+       usage_error("capacity '2' is given without any TIME")},
+      {{"-c", "--help"},
+       2,
+       "",
+       usage_error("capacity '--help' is given without any TIME")},
+      {{"--format=json"},
+       2,
+       "",
+       usage_error("--format=json needs the group on the command line")},
+      // The first --help or --version wins over what only the whole command
+      // line shows, and over what follows it.
+      {{"--help"}, 0, help_line, ""},
+      {{"--optimal", "--help"}, 0, help_line, ""},
+      {{"a-word", "--help"}, 0, help_line, ""},
+      {{"-c", "2", "--help"}, 0, help_line, ""},
+      {{"--format=json", "--help", "--optimal", "--optimal"}, 0, help_line, ""},
+      {{"-c", "2", "x", "--help", "-x"}, 0, help_line, ""},
+      {{"--version"}, 0, version, ""},
+      {{"--version", "--help"}, 0, version, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
     const run_result result = run_program({dialogue_cases[5].input, c.args});
     expect_ended(result, c.status);
     const std::string out = in_program_line_ends(c.out);
-    if (c.out == usage_line) {
+    if (c.out == help_line) {
       EXPECT_EQ(out, result.out.substr(0, out.size()));
       EXPECT_NE(std::string::npos, result.out.find("--version"));
     } else {
@@ -254,6 +446,10 @@ TEST(PipedRunTest, ReportsAnOutputThatCouldNotBeWritten) {
       {"capacity 1", {}, "4 1"},
       {"a refusal", {}, "4 x"},
       {"help", {"--help"}, ""},
+      {"operands as text", {"-c", "2", "1", "2", "5", "10"}, ""},
+      {"operands as a table", {"--format=table", "-c2", "1", "2"}, ""},
+      {"operands as JSON", {"--format=json", "-c2", "1", "2"}, ""},
+      {"operands, capacity 1", {"--format=json", "-c1", "1", "2"}, ""},
   };
   static const struct {
     output_kind out;
