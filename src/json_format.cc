@@ -14,15 +14,23 @@ void write_head(output* out, const crossing_group& group, plan_mode mode) {
     out->write_number(group.given[k]);
   }
   out->write("], \"plan\": ");
-  out->write(mode == plan_mode::shortest ? "\"shortest\"" : "\"greedy\"");
+  if (mode == plan_mode::shortest) {
+    out->write("\"shortest\"");
+  } else {
+    out->write("\"greedy\"");
+  }
   out->write(", \"trips\": [");
 }
 
 void write_trip(output* out, const trip_list& list, int32_t i, int32_t duration,
                 int64_t clock) {
   const trip& t = list.trips[i];
-  out->write(i > 0 ? ", {\"direction\": " : "{\"direction\": ");
-  out->write(t.way == trip_way::go ? "\"go\"" : "\"return\"");
+  if (i > 0) out->write(", ");
+  if (t.way == trip_way::go) {
+    out->write("{\"direction\": \"go\"");
+  } else {
+    out->write("{\"direction\": \"return\"");
+  }
   out->write(", \"people\": [");
   for (int32_t k = t.first; k < t.first + t.count; ++k) {
     if (k > t.first) out->write(", ");

@@ -26,11 +26,11 @@ void output::flush() {
 }
 
 // Text longer than the room left goes over in pieces of the buffer's size.
-void output::write(const char* text, int32_t length) {
+// A failed output takes nothing more, so the loop ends there too.
+void output::write_in_pieces(const char* text, int32_t length) {
   while (!failed_ && length > 0) {
-    if (used_ == static_cast<int32_t>(sizeof text_)) flush();
-    const int32_t room = static_cast<int32_t>(sizeof text_) - used_;
-    const int32_t piece = length < room ? length : room;
+    if (room() == 0) flush();
+    const int32_t piece = length < room() ? length : room();
     std::memcpy(text_ + used_, text, static_cast<size_t>(piece));
     used_ += piece;
     text += piece;
@@ -38,13 +38,14 @@ void output::write(const char* text, int32_t length) {
   }
 }
 
-void output::write(const char* text) {
+void output::write_text(const char* text) {
   write(text, static_cast<int32_t>(std::strlen(text)));
 }
 
+// The digits are made in place when there is room for the longest number.
 void output::write_number(int64_t value) {
-  char text[max_number_length];
-  write(text, format_number(value, text));
+  if (room() < max_number_length) flush();
+  used_ += format_number(value, text_ + used_);
 }
 
 void output::end_line() {

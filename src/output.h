@@ -22,9 +22,18 @@ class output {
   output(byte_sink* sink, flush_mode mode) : sink_(sink), mode_(mode) {}
 
   // Writes length bytes of text.
-  void write(const char* text, int32_t length);
-  // Writes a string literal or any other NUL-terminated text.
-  void write(const char* text);
+  void write(const char* text, int32_t length) {
+    if (length > room()) return write_in_pieces(text, length);
+    for (int32_t k = 0; k < length; ++k) text_[used_ + k] = text[k];
+    used_ += length;
+  }
+  // Writes a string literal, whose length is known where it is written.
+  template <int32_t size>
+  void write(const char (&text)[size]) {
+    write(text, size - 1);
+  }
+  // Writes NUL-terminated text made at run time.
+  void write_text(const char* text);
   // Writes value in plain decimal.
   void write_number(int64_t value);
   // Writes one line end, and hands everything over when the mode says so.
@@ -38,6 +47,9 @@ class output {
   int error() const { return error_; }
 
  private:
+  int32_t room() const { return static_cast<int32_t>(sizeof text_) - used_; }
+  void write_in_pieces(const char* text, int32_t length);
+
   byte_sink* sink_;
   flush_mode mode_;
   bool failed_ = false;

@@ -45,9 +45,9 @@ void write_fault(output* err, const command_line& line) {
       {"--format=json needs the group on the command line", ""},
   };
   const char* const* pair = words[static_cast<int>(line.fault)];
-  err->write(pair[0]);
-  if (line.offending != nullptr) err->write(line.offending);
-  err->write(pair[1]);
+  err->write_text(pair[0]);
+  if (line.offending != nullptr) err->write_text(line.offending);
+  err->write_text(pair[1]);
 }
 
 int refuse_command_line(output* err, const command_line& line) {
@@ -68,7 +68,7 @@ int report_write_error(output* err, int error) {
   err->write(": write error");
   if (error != 0) {
     err->write(": ");
-    err->write(std::strerror(error));
+    err->write_text(std::strerror(error));
   }
   err->end_line();
   return exit_write_failed;

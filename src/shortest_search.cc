@@ -93,13 +93,34 @@ void try_finishes(const shortest_search& s, const search_state& at,
   }
 }
 
-void try_block(const shortest_search& s, const search_state& at, int64_t paid) {
-  const search_state next{at.level, at.blocks + 1,
-                          at.placed + seats_at(s, at.level)};
-  int64_t& slot = layer[layer_at(s, next.blocks, next.placed)];
-  if (paid < slot) {
-    slot = paid;
-    set_by_block(s, next);
+// One row of a level: every state with this many full blocks.  The row and
+// the one a full block leads to are walked as plain arrays, which keeps the
+// search's hottest loop free of index arithmetic.
+void scan_row(const shortest_search& s, int32_t level, int32_t blocks,
+              search_finish* best) {
+  const int32_t seats = seats_at(s, level);
+  const int32_t can_finish = s.people - seats - s.capacity;
+  const int32_t can_block =
+      blocks < s.blocks ? s.people - 1 - std::max(level, 1) - seats : -1;
+  const int32_t most = std::min(blocks * s.capacity, s.people - 1);
+  const int64_t* row = layer + layer_at(s, blocks, 0);
+  int64_t* next_row = layer + layer_at(s, blocks + 1, seats);
+  const int32_t* slowest_left = s.times + s.people - 1;
+  const int64_t returns = s.prefix[level];
+  for (int32_t placed = blocks * (s.capacity - level); placed <= most;
+       ++placed) {
+    const int64_t cost = row[placed];
+    if (cost == unreachable) continue;
+    // The block's price: the slowest settler not yet placed, and the
+    // returns its escorts will make.
+    const int64_t paid = cost + slowest_left[-placed] + returns;
+    if (placed >= can_finish) {
+      try_finishes(s, search_state{level, blocks, placed}, paid, best);
+    }
+    if (placed <= can_block && paid < next_row[placed]) {
+      next_row[placed] = paid;
+      set_by_block(s, search_state{level, blocks + 1, placed + seats});
+    }
   }
 }
 
@@ -154,23 +175,9 @@ search_finish search_levels(const shortest_search& s) {
   search_finish best{unreachable, search_state{0, 0, 0}, 0, false, 0};
   for (int32_t level = 0; level < s.capacity; ++level) {
     const int32_t least = s.capacity - level;
-    const int32_t seats = seats_at(s, level);
-    const int32_t can_finish = s.people - seats - s.capacity;
-    const int32_t can_block = s.people - 1 - std::max(level, 1) - seats;
     for (int32_t blocks = 0; blocks <= s.blocks && blocks * least < s.people;
          ++blocks) {
-      const int32_t most = std::min(blocks * s.capacity, s.people - 1);
-      for (int32_t placed = blocks * least; placed <= most; ++placed) {
-        const int64_t cost = layer[layer_at(s, blocks, placed)];
-        if (cost == unreachable) continue;
-        // The block's price: the slowest settler not yet placed, and the
-        // returns its escorts will make.
-        const int64_t paid =
-            cost + s.times[s.people - 1 - placed] + s.prefix[level];
-        const search_state at{level, blocks, placed};
-        if (placed >= can_finish) try_finishes(s, at, paid, &best);
-        if (placed <= can_block && blocks < s.blocks) try_block(s, at, paid);
-      }
+      scan_row(s, level, blocks, &best);
     }
   }
   return best;
