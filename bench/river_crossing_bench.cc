@@ -30,7 +30,7 @@ void fill_times(int32_t* times) {
 void fill_sorted_times(int32_t* times) {
   fill_times(times);
   int32_t places[max_people];
-  sort_times(times, places, max_people);
+  sort_times(times, max_people, places);
 }
 
 void greedy_plan(benchmark::State& state) {

@@ -25,8 +25,8 @@ void bring_back(crossing_state* state, const int32_t* times, int32_t rank,
 // Boards near-side ranks from the slowest down until the boat's free seats
 // are taken.  Returns the first rank picked, which is the slowest aboard, or
 // -1 when nobody was left to pick.
-int32_t board_slowest(crossing_state* state, int32_t seats, int32_t people,
-                      move_sink* sink) {
+int32_t board_slowest(crossing_state* state, int32_t people, move_sink* sink,
+                      int32_t seats) {
   int32_t first = -1;
   for (int32_t rank = people - 1; rank >= 0 && seats > 0; --rank) {
     if (state->far_side[rank] != 0) continue;
@@ -48,7 +48,7 @@ int32_t lowest_across(const crossing_state& state, int32_t capacity) {
 
 crossing_state fresh_state() { return crossing_state{}; }
 
-void sort_times(int32_t* times, int32_t* places, int32_t people) {
+void sort_times(int32_t* times, int32_t people, int32_t* places) {
   for (int32_t p = 0; p + 1 < people; ++p) {
     int32_t smallest = p;
     for (int32_t q = p + 1; q < people; ++q) {
@@ -66,7 +66,7 @@ void run_escort_cycle(crossing_state* state, const int32_t* times,
   for (int32_t trip = 0; trip < capacity; ++trip) {
     sink->trip_begins();
     board(state, 0, sink);
-    int32_t slowest = board_slowest(state, capacity - 1, people, sink);
+    int32_t slowest = board_slowest(state, people, sink, capacity - 1);
     // Only a lone traveller (one person in all) crosses without an escort.
     state->total_time += times[slowest < 0 ? 0 : slowest];
     if (all_across(*state, people)) return;
@@ -92,6 +92,6 @@ void run_shuttle_cycle(crossing_state* state, const int32_t* times,
     bring_back(state, times, lowest_across(*state, capacity), sink);
     if (j == capacity - 1) return;
     sink->trip_begins();
-    state->total_time += times[board_slowest(state, capacity, people, sink)];
+    state->total_time += times[board_slowest(state, people, sink, capacity)];
   }
 }

@@ -51,7 +51,7 @@ crossing_state fresh_state();
 // Sorts times[0, people) ascending by selection, and places[0, people) along
 // with them, so that places[rank] still says where that time came from.
 // REQUIRES: 0 <= people <= max_people.
-void sort_times(int32_t* times, int32_t* places, int32_t people);
+void sort_times(int32_t* times, int32_t people, int32_t* places);
 
 // Applies one escort cycle: up to capacity trips on which the fastest person
 // takes the slowest ones across and comes back alone, unless the trip

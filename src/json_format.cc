@@ -22,9 +22,12 @@ void write_head(output* out, const crossing_group& group, plan_mode mode) {
   out->write(", \"trips\": [");
 }
 
-void write_trip(output* out, const trip_list& list, int32_t i, int32_t duration,
-                int64_t clock) {
+// Writes trip i and moves the clock past it.
+void write_trip(output* out, const crossing_group& group, const trip_list& list,
+                int32_t i, int64_t* clock) {
   const trip& t = list.trips[i];
+  const int32_t duration = trip_duration(list, i, group);
+  *clock += duration;
   if (i > 0) out->write(", ");
   if (t.way == trip_way::go) {
     out->write("{\"direction\": \"go\"");
@@ -39,7 +42,7 @@ void write_trip(output* out, const trip_list& list, int32_t i, int32_t duration,
   out->write("], \"duration\": ");
   out->write_number(duration);
   out->write(", \"clock\": ");
-  out->write_number(clock);
+  out->write_number(*clock);
   out->write("}");
 }
 
@@ -50,9 +53,7 @@ void write_json(output* out, const crossing_group& group, plan_mode mode,
   write_head(out, group, mode);
   int64_t clock = 0;
   for (int32_t i = 0; i < list.length; ++i) {
-    const int32_t duration = trip_duration(list, i, group);
-    clock += duration;
-    write_trip(out, list, i, duration, clock);
+    write_trip(out, group, list, i, &clock);
   }
   out->write("], \"total\": ");
   out->write_number(total);

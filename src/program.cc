@@ -74,24 +74,23 @@ int report_write_error(output* err, int error) {
   return exit_write_failed;
 }
 
-int run_plan(const command_line& line, byte_source* in, output* out,
-             output* err, key_press_fn wait_for_key) {
+int run_plan(const command_line& line, const program_io& io, output* out,
+             output* err) {
   if (line.capacity != nullptr) return run_operands(line, out, err);
-  input reader(in);
-  return run_dialogue(&reader, out, wait_for_key, line.mode, line.format);
+  input reader(io.in);
+  return run_dialogue(&reader, out, io.wait_for_key, line.mode, line.format);
 }
 
 }  // namespace
 
 // A dialogue shows every line as it is written; a group given as operands
 // goes out in as few writes as its size allows.
-int run_program(int argc, const char* const* argv, byte_source* in,
-                byte_sink* out, byte_sink* err, key_press_fn wait_for_key) {
+int run_program(int argc, const char* const* argv, const program_io& io) {
   const command_line line = parse_command_line(argc, argv);
-  output errors(err, flush_mode::at_line_ends);
+  output errors(io.err, flush_mode::at_line_ends);
   if (line.what == command::refused) return refuse_command_line(&errors, line);
   const bool dialogue = line.what == command::plan && line.capacity == nullptr;
-  output checked(out,
+  output checked(io.out,
                  dialogue ? flush_mode::at_line_ends : flush_mode::when_full);
   int status = exit_ok;
   if (line.what == command::help) {
@@ -101,7 +100,7 @@ int run_program(int argc, const char* const* argv, byte_source* in,
     checked.write(" " RIVER_CROSSING_VERSION);
     checked.end_line();
   } else {
-    status = run_plan(line, in, &checked, &errors, wait_for_key);
+    status = run_plan(line, io, &checked, &errors);
   }
   checked.flush();
   return checked.failed() ? report_write_error(&errors, checked.error())

@@ -10,10 +10,18 @@
 #include "byte_io.h"
 #include "dialogue.h"
 
-// Runs the program with these arguments, input, output and error output,
-// and returns its exit status (exit_status.h).
-// REQUIRES: argv holds argc strings, the program's name first.
-int run_program(int argc, const char* const* argv, byte_source* in,
-                byte_sink* out, byte_sink* err, key_press_fn wait_for_key);
+// Where the program reads, writes and waits.
+struct program_io {
+  byte_source* in;
+  byte_sink* out;
+  byte_sink* err;
+  key_press_fn wait_for_key;
+};
+
+// Runs the program with these arguments and returns its exit status
+// (exit_status.h).
+// REQUIRES: argv holds argc strings, the program's name first; io's ends
+// are all set.
+int run_program(int argc, const char* const* argv, const program_io& io);
 
 #endif  // RIVER_CROSSING_PROGRAM_H_

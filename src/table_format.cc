@@ -63,7 +63,8 @@ int32_t format_cell(const table_walk& w, int32_t column, char* text) {
     case 0:
       return format_number(w.trip + 1, text);
     case 1:
-      std::memcpy(text, go ? "->" : "<-", 2);
+      text[0] = go ? '-' : '<';
+      text[1] = go ? '>' : '-';
       return 2;
     case 2:
       return format_aboard(w, text);

@@ -5,7 +5,7 @@ void order_group(crossing_group* group) {
     group->times[k] = group->given[k];
     group->places[k] = k;
   }
-  sort_times(group->times, group->places, group->people);
+  sort_times(group->times, group->people, group->places);
 }
 
 trip_recorder::trip_recorder(trip_list* list, const crossing_group& group)

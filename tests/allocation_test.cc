@@ -97,8 +97,8 @@ TEST(AllocationTest, NoneWhileTheProgramRuns) {
       fixed_sink err;
       allocations = 0;
       counting = true;
-      run_program(static_cast<int>(argv.size()), argv.data(), &in, &out, &err,
-                  no_key);
+      run_program(static_cast<int>(argv.size()), argv.data(),
+                  program_io{&in, &out, &err, no_key});
       counting = false;
       EXPECT_EQ(0, allocations) << out.text() << err.text();
     }

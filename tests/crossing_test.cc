@@ -135,7 +135,7 @@ TEST(CrossingTest, SortTimesOrdersAscendingAndKeepsPlaces) {
     std::iota(places.begin(), places.end(), 0);
     std::vector<int32_t> expected = c;
     std::sort(expected.begin(), expected.end());
-    sort_times(times.data(), places.data(), static_cast<int32_t>(c.size()));
+    sort_times(times.data(), static_cast<int32_t>(c.size()), places.data());
     EXPECT_EQ(expected, times) << "sorting " << ::testing::PrintToString(c);
     std::vector<int32_t> seen = places;
     std::sort(seen.begin(), seen.end());
