@@ -13,7 +13,9 @@
 #include "input.h"
 #include "optimal_planner.h"
 #include "output.h"
+#include "plan_mode.h"
 #include "planner.h"
+#include "trip_format.h"
 
 namespace {
 

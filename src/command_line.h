@@ -10,6 +10,7 @@
 
 #include "crossing.h"
 #include "plan_mode.h"
+#include "trip_format.h"
 
 // The name that every message on the error stream begins with, whatever
 // name the program was started by.

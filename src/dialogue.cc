@@ -6,6 +6,7 @@
 #include "number_rules.h"
 #include "table_format.h"
 #include "text_format.h"
+#include "trip_list.h"
 
 namespace {
 

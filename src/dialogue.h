@@ -9,6 +9,7 @@
 #include "input.h"
 #include "output.h"
 #include "plan_mode.h"
+#include "trip_format.h"
 
 // Blocks until the user presses one key, or returns at once when nobody can.
 using key_press_fn = void (*)();

@@ -3,9 +3,12 @@
 #include "crossing_plan.h"
 #include "exit_status.h"
 #include "json_format.h"
+#include "number_reader.h"
 #include "number_rules.h"
 #include "table_format.h"
 #include "text_format.h"
+#include "trip_format.h"
+#include "trip_list.h"
 
 namespace {
 

@@ -7,8 +7,4 @@
 // schedule, which needs times that are not negative.
 enum class plan_mode { greedy, shortest };
 
-// How the trips are shown: "Go:"/"Return:" lines, a table with the banks
-// after every trip, or one JSON object (for the group on the command line).
-enum class trip_format { text, table, json };
-
 #endif  // RIVER_CROSSING_PLAN_MODE_H_

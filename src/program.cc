@@ -3,8 +3,11 @@
 #include <cstring>
 
 #include "command_line.h"
+#include "dialogue.h"
 #include "exit_status.h"
+#include "input.h"
 #include "operands.h"
+#include "output.h"
 
 namespace {
 

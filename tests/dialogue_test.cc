@@ -8,7 +8,11 @@
 
 #include "dialogue_cases.h"
 #include "exit_status.h"
+#include "input.h"
 #include "memory_io.h"
+#include "output.h"
+#include "plan_mode.h"
+#include "trip_format.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "input.h"
 #include "output.h"
 #include "plan_mode.h"
+#include "trip_format.h"
 
 // Hands out the text at most `block` bytes a read; a seekable one takes
 // read-ahead back as a file does.
