@@ -30,21 +30,22 @@ bool skip_space(input* in) {
 }  // namespace
 
 // Once the magnitude is past the limit it stops growing, so no run of
-// digits is long enough to overflow it.
+// digits is long enough to overflow it.  A sign counts only as the first
+// character of the token.
 const char* scan_number(number_scan* scan, const char* begin, const char* end) {
   const char* at = begin;
-  for (; at != end; ++at, ++scan->length) {
-    if (scan->length == 0 && (*at == '-' || *at == '+')) {
-      scan->negative = *at == '-';
-    } else if (is_digit(*at)) {
-      scan->any_digit = true;
-      if (scan->magnitude <= limit_of(*scan)) {
-        scan->magnitude = scan->magnitude * 10 + (*at - '0');
-      }
-    } else {
-      break;
-    }
+  if (scan->length == 0 && at != end && (*at == '-' || *at == '+')) {
+    scan->negative = *at++ == '-';
   }
+  const char* digits = at;
+  const int64_t limit = limit_of(*scan);
+  int64_t magnitude = scan->magnitude;
+  for (; at != end && is_digit(*at); ++at) {
+    if (magnitude <= limit) magnitude = magnitude * 10 + (*at - '0');
+  }
+  scan->any_digit = scan->any_digit || at != digits;
+  scan->magnitude = magnitude;
+  scan->length += static_cast<int32_t>(at - begin);
   return at;
 }
 
