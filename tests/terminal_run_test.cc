@@ -77,13 +77,18 @@ bool same_modes(const termios& a, const termios& b) {
          a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag;
 }
 
-// Starts the program on the terminal, with `ignored_signal` (if not 0)
-// ignored from the start.  No core file is left behind by SIGQUIT and the
-// like.
+// Starts the program on the terminal with every signal at its default
+// (a test may ignore SIGPIPE, and an ignored signal outlives exec), except
+// `ignored_signal` if not 0.  No core file is left behind by SIGQUIT and
+// the like.
 [[noreturn]] void exec_with_terminal(const char* tty_name, int ignored_signal) {
   const rlimit no_core{0, 0};
   setrlimit(RLIMIT_CORE, &no_core);
+  for (int s = 1; s < NSIG; ++s) signal(s, SIG_DFL);
   if (ignored_signal != 0) signal(ignored_signal, SIG_IGN);
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
   const int tty = open(tty_name, O_RDWR);
   dup2(tty, 0);
   dup2(tty, 1);
@@ -212,7 +217,7 @@ TEST(TerminalRunTest, WaitsForOneUnechoedKeyAndRestoresTheTerminal) {
     const size_t total_at = shown.find(total);
     EXPECT_EQ("", shown.substr(total_at + total.size()) + after_key)
         << "echoed after the total";
-    EXPECT_TRUE(terminal.modes_as_found());
+    EXPECT_TRUE(terminal.modes_as_found()) << "the terminal's modes changed";
   }
 }
 
