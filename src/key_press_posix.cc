@@ -30,7 +30,7 @@ termios found_modes;
 termios raw_modes;
 volatile sig_atomic_t in_raw_mode = 0;
 
-// The dispositions that the program started with, put back at the end.
+// The dispositions that the wait found, put back when it ends.
 struct sigaction found_actions[caught_count];
 
 // The handlers, with the C linkage that sigaction expects, yet private to
@@ -66,10 +66,12 @@ void resume_raw_mode() {
   }
 }
 
+// Puts the modes as found back, if the key wait's are on.
 void leave_raw_mode(int when) {
   if (in_raw_mode != 0 && set_modes(found_modes, when)) in_raw_mode = 0;
 }
 
+// The set of this one signal.
 sigset_t signal_set(int signal_number) {
   sigset_t set;
   sigemptyset(&set);
@@ -77,11 +79,35 @@ sigset_t signal_set(int signal_number) {
   return set;
 }
 
+// Gives the signal its default action again.
 void set_default_action(int signal_number) {
   struct sigaction default_action {};
   default_action.sa_handler = SIG_DFL;
   sigemptyset(&default_action.sa_mask);
   sigaction(signal_number, &default_action, nullptr);
+}
+
+// The caught signals, all blocked in every handler, so that none of them
+// interrupts another halfway.
+sigset_t caught_set() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int signal_number : caught_signals) sigaddset(&set, signal_number);
+  return set;
+}
+
+// Puts this unit's handler for the signal in place.
+void catch_signal(int signal_number) {
+  struct sigaction action {};
+  action.sa_mask = caught_set();
+  if (signal_number == SIGTSTP) {
+    action.sa_handler = stop_by_signal;
+  } else if (signal_number == SIGCONT) {
+    action.sa_handler = resume_on_continue;
+  } else {
+    action.sa_handler = end_by_signal;
+  }
+  sigaction(signal_number, &action, nullptr);
 }
 
 // Puts the terminal back and ends the process by the same signal with its
@@ -94,8 +120,6 @@ void end_by_signal(int signal_number) {
   const sigset_t only = signal_set(signal_number);
   sigprocmask(SIG_UNBLOCK, &only, nullptr);
 }
-
-void catch_signal(int signal_number);
 
 // Puts the terminal back and stops as any job does, by SIGTSTP itself, so
 // that the shell sees a SIGTSTP stop.  The raise returns when the program
@@ -122,26 +146,6 @@ void resume_on_continue(int /*signal_number*/) {
   errno = saved_errno;
 }
 
-sigset_t caught_set() {
-  sigset_t set;
-  sigemptyset(&set);
-  for (int signal_number : caught_signals) sigaddset(&set, signal_number);
-  return set;
-}
-
-void catch_signal(int signal_number) {
-  struct sigaction action {};
-  action.sa_mask = caught_set();
-  if (signal_number == SIGTSTP) {
-    action.sa_handler = stop_by_signal;
-  } else if (signal_number == SIGCONT) {
-    action.sa_handler = resume_on_continue;
-  } else {
-    action.sa_handler = end_by_signal;
-  }
-  sigaction(signal_number, &action, nullptr);
-}
-
 // A signal that was ignored when the program started (as nohup does for
 // SIGHUP, or a shell without job control for SIGTSTP) stays ignored.
 void catch_signals() {
@@ -153,12 +157,14 @@ void catch_signals() {
   }
 }
 
+// Puts back the dispositions that catch_signals found.
 void restore_signals() {
   for (int i = 0; i < caught_count; ++i) {
     sigaction(caught_signals[i], &found_actions[i], nullptr);
   }
 }
 
+// Reads one key, however often a handler interrupts the read.
 void read_one_key() {
   unsigned char key = 0;
   while (read(STDIN_FILENO, &key, 1) < 0 && errno == EINTR) {
@@ -178,12 +184,13 @@ termios raw_modes_from(const termios& modes) {
 // REQUIRES: the caught signals are blocked, and their handlers in place.
 // In the background the first change of modes stops by SIGTTOU until the
 // shell brings the program back.
-void wait_in_raw_mode(const sigset_t& caught, const sigset_t& found_mask) {
+void wait_in_raw_mode(const sigset_t& found_mask) {
   raw_modes = raw_modes_from(found_modes);
   if (!set_modes(raw_modes, TCSAFLUSH)) return;
   in_raw_mode = 1;
   sigprocmask(SIG_SETMASK, &found_mask, nullptr);
   read_one_key();
+  const sigset_t caught = caught_set();
   sigprocmask(SIG_BLOCK, &caught, nullptr);
   leave_raw_mode(TCSAFLUSH);
 }
@@ -205,7 +212,7 @@ void wait_for_key_press() {
   sigprocmask(SIG_BLOCK, &caught, &found_mask);
   if (tcgetattr(STDIN_FILENO, &found_modes) == 0) {
     catch_signals();
-    wait_in_raw_mode(caught, found_mask);
+    wait_in_raw_mode(found_mask);
     restore_signals();
   }
   sigprocmask(SIG_SETMASK, &found_mask, nullptr);
