@@ -1,8 +1,10 @@
 // Runs the built program on a pseudo-terminal, as a person at a console does,
 // to check the key press at the end: it waits, does not echo the key, ends
-// after one key, and leaves the terminal as it found it.  The console test
-// also runs the Windows program under Wine, which gives a program started on
-// a terminal a real console.
+// after one key, ignores keys typed before it, and leaves the terminal as it
+// found it, whatever signal ends or stops the wait.  A stand-in shell runs it
+// as a job, to stop and continue it as a job-control shell does.  The
+// console test also runs the Windows program under Wine, which gives a
+// program started on a terminal a real console.
 
 #include <fcntl.h>
 #include <poll.h>
