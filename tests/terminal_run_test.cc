@@ -445,6 +445,13 @@ TEST(TerminalRunTest, StopsAndContinuesAsAJobWithTheTerminalAsFound) {
         modes},
        "raw\nstopped by SIGTSTP\nmodes as found\nstopped by SIGTTIN\n"
        "modes as found\nraw\nexited with 0\nmodes as found\n"},
+      {"SIGTSTP in the background, where putting the terminal back stops "
+       "by SIGTTOU until fg",
+       0,
+       {raw, take, stop, change, fg, change, modes, take, fg, raw, key, change,
+        modes},
+       "raw\nstopped by SIGTTOU\nstopped by SIGTSTP\nmodes as found\nraw\n"
+       "exited with 0\nmodes as found\n"},
       {"SIGTSTP, then SIGTERM and SIGCONT as a shell's kill sends them",
        0,
        {raw,
