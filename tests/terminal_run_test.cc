@@ -364,8 +364,7 @@ class stand_in_shell {
 // terminal, answers the dialogue, takes the steps, and writes its report.
 [[noreturn]] void run_job(const terminal_pair& terminal, int ignored_signal,
                           const std::vector<step>& steps, int report_fd) {
-  setsid();
-  ioctl(terminal.tty, TIOCSCTTY, 0);
+  if (setsid() < 0 || ioctl(terminal.tty, TIOCSCTTY, 0) != 0) _exit(2);
   signal(SIGTTOU, SIG_IGN);
   const pid_t program = fork();
   if (program == 0) {
