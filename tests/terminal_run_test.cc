@@ -1,8 +1,10 @@
 // Runs the built program on a pseudo-terminal, as a person at a console does,
 // to check the key press at the end: it waits, does not echo the key, ends
-// after one key, and leaves the terminal as it found it.  The console test
-// also runs the Windows program under Wine, which gives a program started on
-// a terminal a real console.
+// after one key, ignores keys typed before it, and leaves the terminal as it
+// found it, whatever signal ends or stops the wait.  A stand-in shell runs it
+// as a job, to stop and continue it as a job-control shell does.  The
+// console test also runs the Windows program under Wine, which gives a
+// program started on a terminal a real console.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstddef>
 #include <string>
 #include <thread>
 #include <vector>
@@ -76,14 +79,18 @@ bool same_modes(const termios& a, const termios& b) {
          a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag;
 }
 
-// A session of its own makes the terminal its controlling one, so that a
-// Ctrl-C would really raise SIGINT if the program left ISIG on.  No core
-// file is left behind by SIGQUIT.
-void exec_on_terminal(const char* tty_name, int ignored_signal) {
-  setsid();
+// Starts the program on the terminal with every signal at its default
+// (a test may ignore SIGPIPE, and an ignored signal outlives exec), except
+// `ignored_signal` if not 0.  No core file is left behind by SIGQUIT and
+// the like.
+[[noreturn]] void exec_with_terminal(const char* tty_name, int ignored_signal) {
   const rlimit no_core{0, 0};
   setrlimit(RLIMIT_CORE, &no_core);
+  for (int s = 1; s < NSIG; ++s) signal(s, SIG_DFL);
   if (ignored_signal != 0) signal(ignored_signal, SIG_IGN);
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
   const int tty = open(tty_name, O_RDWR);
   dup2(tty, 0);
   dup2(tty, 1);
@@ -92,66 +99,112 @@ void exec_on_terminal(const char* tty_name, int ignored_signal) {
   exec_command(program_command());
 }
 
+// A session of its own makes the terminal its controlling one, so that a
+// Ctrl-C would really raise SIGINT if the program left ISIG on.  The
+// program is then alone in an orphaned process group.
+[[noreturn]] void exec_on_terminal(const char* tty_name, int ignored_signal) {
+  setsid();
+  exec_with_terminal(tty_name, ignored_signal);
+}
+
+// A pseudo-terminal in unusual modes, so that putting back some default
+// instead of the modes as found would show.
+struct terminal_pair {
+  int master = -1;
+  int tty = -1;
+  std::string tty_name;
+  termios before{};
+
+  terminal_pair() {
+    master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return;
+    tty_name = ptsname(master);
+    tty = open(tty_name.c_str(), O_RDWR | O_NOCTTY);
+    if (tty < 0 || tcgetattr(tty, &before) != 0) return;
+    before.c_lflag &= ~static_cast<tcflag_t>(ECHOCTL);
+    before.c_iflag |= IXANY;
+    before.c_cc[VERASE] = 'e';
+    before.c_cc[VMIN] = 3;
+    before.c_cc[VTIME] = 7;
+    tcsetattr(tty, TCSANOW, &before);
+    tcgetattr(tty, &before);
+  }
+  ~terminal_pair() {
+    if (tty >= 0) close(tty);
+    if (master >= 0) close(master);
+  }
+  bool ready() const { return tty >= 0; }
+  bool modes_as_found() const {
+    termios now{};
+    return tcgetattr(tty, &now) == 0 && same_modes(before, now);
+  }
+};
+
 // How the wait at the end is ended: by a key, by a signal sent with kill, or
-// by a key after a signal that was ignored when the program started.
+// by a key after a signal that must not end it: one ignored when the
+// program started, or a SIGTSTP that the kernel drops because no shell
+// could continue the program.
 struct ending {
   const char* name;
-  char key;      // 0 when a signal ends the wait
-  int signal;    // 0 when a key does
-  bool ignored;  // the signal is ignored from the start, as under nohup
+  int signal;               // sent once the wait has begun, or 0
+  int ignored;              // ignored from the start, as under nohup, or 0
+  char key;                 // typed after the signal, or 0 when it ends it
+  const char* typed_ahead;  // typed with the last answer, before the wait
 };
 
 TEST(TerminalRunTest, WaitsForOneUnechoedKeyAndRestoresTheTerminal) {
   if (program_is_emulated()) GTEST_SKIP() << "needs the native program";
   static const ending cases[] = {
-      {"a letter", 'x', 0, false},
-      {"Ctrl-C", '\x03', 0, false},
-      {"SIGTERM", 0, SIGTERM, false},
-      {"SIGHUP", 0, SIGHUP, false},
-      {"SIGQUIT", 0, SIGQUIT, false},
-      {"SIGINT", 0, SIGINT, false},
-      {"an ignored SIGHUP, then a letter", 'x', SIGHUP, true},
+    {"a letter", 0, 0, 'x', ""},
+    {"Ctrl-C", 0, 0, '\x03', ""},
+    {"a letter typed ahead, then another", 0, 0, 'y', "x"},
+    {"an arrow typed ahead, then a letter", 0, 0, 'y', "\x1b[A"},
+    {"SIGHUP", SIGHUP, 0, 0, ""},
+    {"SIGINT", SIGINT, 0, 0, ""},
+    {"SIGQUIT", SIGQUIT, 0, 0, ""},
+    {"SIGTERM", SIGTERM, 0, 0, ""},
+    {"SIGUSR1", SIGUSR1, 0, 0, ""},
+    {"SIGUSR2", SIGUSR2, 0, 0, ""},
+    {"SIGALRM", SIGALRM, 0, 0, ""},
+    {"SIGVTALRM", SIGVTALRM, 0, 0, ""},
+    {"SIGPROF", SIGPROF, 0, 0, ""},
+    {"SIGXCPU", SIGXCPU, 0, 0, ""},
+    {"SIGXFSZ", SIGXFSZ, 0, 0, ""},
+    {"SIGPIPE", SIGPIPE, 0, 0, ""},
+#if defined(__linux__)
+    {"SIGIO", SIGIO, 0, 0, ""},
+#endif
+    {"an ignored SIGHUP, then a letter", SIGHUP, SIGHUP, 'x', ""},
+    {"an ignored SIGINT, then a letter", SIGINT, SIGINT, 'x', ""},
+    {"SIGTSTP with no shell to stop for, then a letter", SIGTSTP, 0, 'x', ""},
   };
   for (const ending& c : cases) {
     SCOPED_TRACE(c.name);
-    const int master = posix_openpt(O_RDWR | O_NOCTTY);
-    ASSERT_GE(master, 0);
-    ASSERT_EQ(0, grantpt(master));
-    ASSERT_EQ(0, unlockpt(master));
-    const std::string tty_name = ptsname(master);
-    const int tty = open(tty_name.c_str(), O_RDWR | O_NOCTTY);
-    ASSERT_GE(tty, 0);
-    // Unusual modes, so that restoring some default would show.
-    termios before{};
-    ASSERT_EQ(0, tcgetattr(tty, &before));
-    before.c_lflag &= ~static_cast<tcflag_t>(ECHOCTL);
-    before.c_cc[VERASE] = 'e';
-    ASSERT_EQ(0, tcsetattr(tty, TCSANOW, &before));
-    ASSERT_EQ(0, tcgetattr(tty, &before));
-
+    terminal_pair terminal;
+    ASSERT_TRUE(terminal.ready());
     const pid_t child = fork();
-    if (child == 0)
-      exec_on_terminal(tty_name.c_str(), c.ignored ? c.signal : 0);
-    const std::string typed = "4\n2\n1 2 5 10\n";
+    if (child == 0) exec_on_terminal(terminal.tty_name.c_str(), c.ignored);
+    const std::string typed = std::string("4\n2\n1 2 5 10\n") + c.typed_ahead;
     ASSERT_EQ(static_cast<ssize_t>(typed.size()),
-              write(master, typed.data(), typed.size()));
+              write(terminal.master, typed.data(), typed.size()));
     std::string shown;
     const std::string total = "Minimum time required: 17\r\n\r\n";
-    ASSERT_TRUE(read_until(master, total, &shown)) << shown;
-    EXPECT_TRUE(wait_for_raw_mode(tty));
+    ASSERT_TRUE(read_until(terminal.master, total, &shown)) << shown;
+    EXPECT_TRUE(wait_for_raw_mode(terminal.tty));
     std::this_thread::sleep_for(milliseconds(200));
     int status = 0;
     EXPECT_EQ(0, waitpid(child, &status, WNOHANG)) << "ended without a key";
 
     if (c.signal != 0) {
       ASSERT_EQ(0, kill(child, c.signal));
-      if (c.ignored) {
+      if (c.key != 0) {
         std::this_thread::sleep_for(milliseconds(200));
         EXPECT_EQ(0, waitpid(child, &status, WNOHANG)) << "ended by it";
+        EXPECT_TRUE(wait_for_raw_mode(terminal.tty)) << "not back in the wait";
       }
     }
     if (c.key != 0) {
-      ASSERT_EQ(1, write(master, &c.key, 1));
+      ASSERT_EQ(1, write(terminal.master, &c.key, 1));
     }
     ASSERT_TRUE(wait_for_exit(child, &status));
     if (c.key != 0) {
@@ -162,15 +215,275 @@ TEST(TerminalRunTest, WaitsForOneUnechoedKeyAndRestoresTheTerminal) {
       EXPECT_EQ(c.signal, WTERMSIG(status));
     }
     std::string after_key;
-    read_until(master, "nothing more", &after_key, milliseconds(200));
+    read_until(terminal.master, "nothing more", &after_key, milliseconds(200));
     const size_t total_at = shown.find(total);
     EXPECT_EQ("", shown.substr(total_at + total.size()) + after_key)
         << "echoed after the total";
-    termios after{};
-    ASSERT_EQ(0, tcgetattr(tty, &after));
-    EXPECT_TRUE(same_modes(before, after));
-    close(tty);
-    close(master);
+    EXPECT_TRUE(terminal.modes_as_found()) << "the terminal's modes changed";
+  }
+}
+
+// What a stand-in for a job-control shell does, step by step.  The steps
+// that look at something add what they saw to the shell's report.
+enum class act {
+  await_raw,      // "raw" once the key wait's mode is on, else "not raw"
+  await_change,   // how the program stopped or ended, else "running"
+  await_nothing,  // "running" while nothing happens for a while
+  compare_modes,  // "modes as found" or "modes changed"
+  send,           // sends the step's signal to the program with kill
+  take_terminal,  // the shell takes the terminal back, as after a stop
+  foreground,     // fg: hands the terminal over and continues the job
+  background,     // bg: continues the job and keeps the terminal
+  press_key,      // types a letter
+};
+
+struct step {
+  act what;
+  int signal;  // for act::send
+};
+
+std::string signal_name(int signal_number) {
+  static const struct {
+    int number;
+    const char* name;
+  } names[] = {{SIGTSTP, "SIGTSTP"}, {SIGTTIN, "SIGTTIN"}, {SIGTTOU, "SIGTTOU"},
+               {SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"},   {SIGHUP, "SIGHUP"}};
+  for (const auto& n : names) {
+    if (n.number == signal_number) return n.name;
+  }
+  return "signal " + std::to_string(signal_number);
+}
+
+std::string status_text(int status) {
+  if (WIFEXITED(status))
+    return "exited with " + std::to_string(WEXITSTATUS(status));
+  if (WIFSIGNALED(status)) return "ended by " + signal_name(WTERMSIG(status));
+  return "stopped by " + signal_name(WSTOPSIG(status));
+}
+
+// The stand-in shell's view of its one job, the program.
+class stand_in_shell {
+ public:
+  stand_in_shell(const terminal_pair& terminal, pid_t program)
+      : terminal_(terminal), program_(program) {}
+
+  // What the shell saw, a line for each looking step.
+  const std::string& report() const { return report_; }
+
+  void run(const step& s) {
+    switch (s.what) {
+      case act::await_raw:
+        see(await([this] { return in_raw_mode(); }, kPatience) ? "raw"
+                                                               : "not raw");
+        break;
+      case act::await_change:
+        see(await_change(kPatience));
+        break;
+      case act::await_nothing:
+        see(await_change(milliseconds(500)));
+        break;
+      case act::compare_modes:
+        see(terminal_.modes_as_found() ? "modes as found" : "modes changed");
+        break;
+      default:
+        act_on(s);
+    }
+  }
+
+  // Ends the program if the steps did not, so that nothing is left behind.
+  void finish() {
+    if (ended_) return;
+    kill(program_, SIGKILL);
+    int status = 0;
+    waitpid(program_, &status, 0);
+  }
+
+ private:
+  void act_on(const step& s) {
+    switch (s.what) {
+      case act::send:
+        kill(program_, s.signal);
+        break;
+      case act::take_terminal:
+        tcsetpgrp(terminal_.tty, getpgrp());
+        break;
+      case act::foreground:
+        tcsetpgrp(terminal_.tty, program_);
+        kill(-program_, SIGCONT);
+        break;
+      case act::background:
+        kill(-program_, SIGCONT);
+        break;
+      case act::press_key:
+        if (write(terminal_.master, "x", 1) != 1) see("could not type");
+        break;
+      default:
+        break;
+    }
+  }
+
+  void see(const std::string& what) { report_ += what + "\n"; }
+
+  bool in_raw_mode() const {
+    termios now{};
+    return tcgetattr(terminal_.tty, &now) == 0 && (now.c_lflag & ICANON) == 0;
+  }
+
+  std::string await_change(steady_clock::duration patience) {
+    int status = 0;
+    const bool changed = await(
+        [&] { return waitpid(program_, &status, WNOHANG | WUNTRACED) > 0; },
+        patience);
+    if (!changed) return "running";
+    ended_ = !WIFSTOPPED(status);
+    return status_text(status);
+  }
+
+  // Polls `done` until it holds or time runs out, and meanwhile reads what
+  // the program shows, so that its writes never block.
+  template <typename condition>
+  bool await(condition done, steady_clock::duration patience) {
+    const auto deadline = steady_clock::now() + patience;
+    while (!done()) {
+      if (steady_clock::now() > deadline) return false;
+      std::string shown;
+      read_until(terminal_.master, "nothing", &shown, milliseconds(5));
+    }
+    return true;
+  }
+
+  const terminal_pair& terminal_;
+  const pid_t program_;
+  bool ended_ = false;
+  std::string report_;
+};
+
+// Runs in a forked child: leads a new session with the terminal as its
+// controlling one and SIGTTOU ignored, as a job-control shell does, starts
+// the program as a job in a process group of its own that owns the
+// terminal, answers the dialogue, takes the steps, and writes its report.
+[[noreturn]] void run_job(const terminal_pair& terminal, int ignored_signal,
+                          const std::vector<step>& steps, int report_fd) {
+  if (setsid() < 0 || ioctl(terminal.tty, TIOCSCTTY, 0) != 0) _exit(2);
+  signal(SIGTTOU, SIG_IGN);
+  const pid_t program = fork();
+  if (program == 0) {
+    setpgid(0, 0);
+    tcsetpgrp(terminal.tty, getpid());
+    signal(SIGTTOU, SIG_DFL);
+    exec_with_terminal(terminal.tty_name.c_str(), ignored_signal);
+  }
+  setpgid(program, program);
+  tcsetpgrp(terminal.tty, program);
+  stand_in_shell shell(terminal, program);
+  const std::string answers = "2 2 1 2\n";
+  if (write(terminal.master, answers.data(), answers.size()) < 0) _exit(1);
+  for (const step& s : steps) shell.run(s);
+  shell.finish();
+  const std::string& report = shell.report();
+  const bool written = write(report_fd, report.data(), report.size()) ==
+                       static_cast<ssize_t>(report.size());
+  _exit(written ? 0 : 1);
+}
+
+// Reads what the forked shell reports until it closes the pipe.
+std::string read_report(int report_fd) {
+  std::string report;
+  char buffer[256];
+  ssize_t n = 0;
+  while ((n = read(report_fd, buffer, sizeof buffer)) > 0) {
+    report.append(buffer, static_cast<size_t>(n));
+  }
+  return report;
+}
+
+// Run from a stand-in job-control shell, as from an interactive shell, the
+// program puts the terminal back before a SIGTSTP stop, goes back into the
+// key wait on every fg, leaves the terminal alone in the background (where
+// reading it stops the program by SIGTTIN), and then still ends by a key
+// with the terminal as found.
+TEST(TerminalRunTest, StopsAndContinuesAsAJobWithTheTerminalAsFound) {
+  if (program_is_emulated()) GTEST_SKIP() << "needs the native program";
+  constexpr step raw{act::await_raw, 0};
+  constexpr step change{act::await_change, 0};
+  constexpr step nothing{act::await_nothing, 0};
+  constexpr step modes{act::compare_modes, 0};
+  constexpr step stop{act::send, SIGTSTP};
+  constexpr step take{act::take_terminal, 0};
+  constexpr step fg{act::foreground, 0};
+  constexpr step bg{act::background, 0};
+  constexpr step key{act::press_key, 0};
+  static const struct {
+    const char* name;
+    int ignored;  // ignored when the program starts, or 0
+    std::vector<step> steps;
+    std::string seen;
+  } cases[] = {
+      {"a key",
+       0,
+       {raw, key, change, modes},
+       "raw\nexited with 0\nmodes as found\n"},
+      {"SIGINT",
+       0,
+       {raw, {act::send, SIGINT}, change, modes},
+       "raw\nended by SIGINT\nmodes as found\n"},
+      {"SIGTSTP, fg, a key",
+       0,
+       {raw, stop, change, modes, take, fg, raw, key, change, modes},
+       "raw\nstopped by SIGTSTP\nmodes as found\nraw\nexited with 0\n"
+       "modes as found\n"},
+      {"SIGTSTP, fg, SIGTSTP, fg, a key",
+       0,
+       {raw, stop, change, modes, take, fg, raw, stop, change, modes, take, fg,
+        raw, key, change, modes},
+       "raw\nstopped by SIGTSTP\nmodes as found\nraw\nstopped by SIGTSTP\n"
+       "modes as found\nraw\nexited with 0\nmodes as found\n"},
+      {"SIGTSTP, bg, fg, a key",
+       0,
+       {raw, stop, change, modes, take, bg, change, modes, fg, raw, key, change,
+        modes},
+       "raw\nstopped by SIGTSTP\nmodes as found\nstopped by SIGTTIN\n"
+       "modes as found\nraw\nexited with 0\nmodes as found\n"},
+      {"SIGTSTP in the background, where putting the terminal back stops "
+       "by SIGTTOU until fg",
+       0,
+       {raw, take, stop, change, fg, change, modes, take, fg, raw, key, change,
+        modes},
+       "raw\nstopped by SIGTTOU\nstopped by SIGTSTP\nmodes as found\nraw\n"
+       "exited with 0\nmodes as found\n"},
+      {"SIGTSTP, then SIGTERM and SIGCONT as a shell's kill sends them",
+       0,
+       {raw,
+        stop,
+        change,
+        take,
+        {act::send, SIGTERM},
+        {act::send, SIGCONT},
+        change,
+        modes},
+       "raw\nstopped by SIGTSTP\nended by SIGTERM\nmodes as found\n"},
+      {"an ignored SIGTSTP, then a key",
+       SIGTSTP,
+       {raw, stop, nothing, raw, key, change, modes},
+       "raw\nrunning\nraw\nexited with 0\nmodes as found\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    terminal_pair terminal;
+    ASSERT_TRUE(terminal.ready());
+    int report[2];
+    ASSERT_EQ(0, pipe(report));
+    const pid_t shell = fork();
+    if (shell == 0) {
+      close(report[0]);
+      run_job(terminal, c.ignored, c.steps, report[1]);
+    }
+    close(report[1]);
+    EXPECT_EQ(c.seen, read_report(report[0]));
+    close(report[0]);
+    int status = 0;
+    ASSERT_EQ(shell, waitpid(shell, &status, 0));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   }
 }
 
@@ -222,7 +535,9 @@ class console {
            lines[first].rfind("Enter number of people:", 0) != 0) {
       ++first;
     }
-    return std::vector<std::string>(lines.begin() + first, lines.end());
+    lines.erase(lines.begin(),
+                lines.begin() + static_cast<std::ptrdiff_t>(first));
+    return lines;
   }
 
  private:
@@ -242,15 +557,29 @@ TEST(TerminalRunTest, ConsoleShowsTheDialogueAndWaitsForOneUnechoedKey) {
   static const struct {
     const char* name;
     std::vector<std::string> answers;  // one for each prompt
+    const char* typed_ahead;           // typed with the last answer
     std::vector<std::string> shown;
   } cases[] = {
       {"after the total",
        {"4", "2", "1 2 5 10"},
+       "",
+       {"Enter number of people: 4", "", "Capacity of boat: 2", "",
+        "Enter time:", "1 2 5 10", "", "Go: 1 2", "Return: 1", "Go: 10 5",
+        "Return: 2", "Go: 1 2", "", "Minimum time required: 17"}},
+      {"after the total, with keys typed ahead",
+       {"4", "2", "1 2 5 10"},
+       "xyz",
        {"Enter number of people: 4", "", "Capacity of boat: 2", "",
         "Enter time:", "1 2 5 10", "", "Go: 1 2", "Return: 1", "Go: 10 5",
         "Return: 2", "Go: 1 2", "", "Minimum time required: 17"}},
       {"after the capacity-1 message",
        {"3", "1"},
+       "",
+       {"Enter number of people: 3", "", "Capacity of boat: 1", "",
+        "No solution. Becuase,boat capacity is only one."}},
+      {"after the capacity-1 message, with a key typed ahead",
+       {"3", "1"},
+       "x",
        {"Enter number of people: 3", "", "Capacity of boat: 1", "",
         "No solution. Becuase,boat capacity is only one."}},
   };
@@ -258,6 +587,9 @@ TEST(TerminalRunTest, ConsoleShowsTheDialogueAndWaitsForOneUnechoedKey) {
       "Enter number of people:", "Capacity of boat:", "Enter time:"};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    // A native terminal echoes keys typed ahead while the line is read; the
+    // test above tries them there.
+    if (*c.typed_ahead != '\0' && !program_is_emulated()) continue;
     console screen;
     ASSERT_FALSE(screen.tty_name().empty());
     const pid_t child = fork();
@@ -268,7 +600,8 @@ TEST(TerminalRunTest, ConsoleShowsTheDialogueAndWaitsForOneUnechoedKey) {
       if (program_is_emulated()) {
         ASSERT_TRUE(wait_for_raw_mode(screen.tty(), std::chrono::seconds(60)));
       }
-      screen.type(c.answers[i] + "\r");
+      const bool last = i + 1 == c.answers.size();
+      screen.type(c.answers[i] + "\r" + (last ? c.typed_ahead : ""));
     }
     ASSERT_TRUE(screen.shows(c.shown.back(), kPatience))
         << ::testing::PrintToString(screen.dialogue());
