@@ -83,7 +83,9 @@ bool same_modes(const termios& a, const termios& b) {
 // (a test may ignore SIGPIPE, and an ignored signal outlives exec), except
 // `ignored_signal` if not 0.  No core file is left behind by SIGQUIT and
 // the like.
-[[noreturn]] void exec_with_terminal(const char* tty_name, int ignored_signal) {
+[[noreturn]] void exec_with_terminal(
+    const char* tty_name, int ignored_signal,
+    const std::vector<std::string>& args = {}) {
   const rlimit no_core{0, 0};
   setrlimit(RLIMIT_CORE, &no_core);
   for (int s = 1; s < NSIG; ++s) signal(s, SIG_DFL);
@@ -96,7 +98,9 @@ bool same_modes(const termios& a, const termios& b) {
   dup2(tty, 1);
   dup2(tty, 2);
   for (int fd = 3; fd < 64; ++fd) close(fd);
-  exec_command(program_command());
+  std::vector<std::string> command = program_command();
+  command.insert(command.end(), args.begin(), args.end());
+  exec_command(command);
 }
 
 // A session of its own makes the terminal its controlling one, so that a
@@ -220,6 +224,48 @@ TEST(TerminalRunTest, WaitsForOneUnechoedKeyAndRestoresTheTerminal) {
     EXPECT_EQ("", shown.substr(total_at + total.size()) + after_key)
         << "echoed after the total";
     EXPECT_TRUE(terminal.modes_as_found()) << "the terminal's modes changed";
+  }
+}
+
+// A group on the command line is planned at once: nothing typed at the
+// terminal is read, no key is waited for, and the modes are never touched.
+TEST(TerminalRunTest, GroupOnTheCommandLineNeitherReadsNorWaits) {
+  if (program_is_emulated()) GTEST_SKIP() << "needs the native program";
+  static const struct {
+    std::vector<std::string> args;
+    const char* last_line;
+  } cases[] = {
+      {{"-c", "2", "1", "2", "5", "10"}, "Minimum time required: 17\r\n"},
+      {{"--format=table", "-c1", "5"}, "only one.\r\n"},
+      {{"--format=json", "-c", "3", "1", "2"}, "\"total\": 2}\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    terminal_pair terminal;
+    ASSERT_TRUE(terminal.ready());
+    const std::string typed = "4 2 1 2\n";
+    ASSERT_EQ(static_cast<ssize_t>(typed.size()),
+              write(terminal.master, typed.data(), typed.size()));
+    const pid_t child = fork();
+    if (child == 0) {
+      setsid();
+      exec_with_terminal(terminal.tty_name.c_str(), 0, c.args);
+    }
+    std::string shown;
+    EXPECT_TRUE(read_until(terminal.master, c.last_line, &shown)) << shown;
+    int status = 0;
+    ASSERT_TRUE(wait_for_exit(child, &status)) << "waited for a key";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_TRUE(terminal.modes_as_found()) << "the terminal's modes changed";
+    // What was typed is still there for whoever reads the terminal next.
+    std::string left;
+    char buffer[64];
+    pollfd p{terminal.tty, POLLIN, 0};
+    if (poll(&p, 1, 1000) > 0) {
+      const ssize_t n = read(terminal.tty, buffer, sizeof buffer);
+      if (n > 0) left.assign(buffer, static_cast<size_t>(n));
+    }
+    EXPECT_EQ(typed, left) << "the program read the terminal";
   }
 }
 
