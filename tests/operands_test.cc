@@ -136,7 +136,8 @@ std::string plan_slice(const std::string& dialogue) {
   const size_t first = dialogue.find("\nGo: ");
   const size_t total = dialogue.find(std::string("\n") + total_words);
   const size_t end = dialogue.find('\n', total + 1);
-  if (first == std::string::npos || end == std::string::npos) {
+  if (first == std::string::npos || total == std::string::npos ||
+      end == std::string::npos) {
     return "no plan in the dialogue: " + dialogue;
   }
   return dialogue.substr(first + 1, end - first);
