@@ -1,25 +1,47 @@
-// Runs the whole dialogue on arbitrary bytes, with each planner, and checks
-// that every run ends in one of its documented ways: a refusal with status 1,
-// the capacity-1 message, or a plan whose printed trips add up to the printed
-// total.  Where both planners print a plan, the shortest is no longer than
-// the greedy one.
+// Runs the program on arbitrary bytes in two ways and checks that every run
+// ends in one of its documented ways.
+//
+// First the whole input is the dialogue's, with each planner: a refusal with
+// status 1, the capacity-1 message, or a plan whose printed trips add up to
+// the printed total; where both planners print a plan, the shortest is no
+// longer than the greedy one.
+//
+// Then the input is a whole command line: its first line holds the
+// arguments, split at every space and NUL (so that empty words can be made
+// too), and the rest is standard input.  A refused command line gets one
+// usage line and status 2, a refused operand one error line and status 1,
+// and a plan in any format must add up; the group on the command line never
+// reads standard input.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
+#include <cstring>
 #include <string>
+#include <vector>
 
-#include "dialogue.h"
+#include "command_line.h"
+#include "exit_status.h"
+#include "memory_io.h"
+#include "program.h"
+#include "table_report.h"
 #include "trip_report.h"
 
 namespace {
 
-void no_key() {}
+const char capacity_one_line[] =
+    "No solution. Becuase,boat capacity is only one.\n";
+const char prompts[] =
+    "Enter number of people: \nCapacity of boat: \nEnter time:\n\n";
 
 bool ends_with(const std::string& text, const std::string& end) {
   return text.size() >= end.size() &&
          text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+bool starts_with(const std::string& text, const std::string& start) {
+  return text.compare(0, start.size(), start) == 0;
 }
 
 [[noreturn]] void fail(const char* what, const std::string& output) {
@@ -37,18 +59,19 @@ void check_refusal(const std::string& output) {
   }
 }
 
-// Returns whether a plan was printed, with its total in *total.
-bool check_plan(const std::string& output, int64_t* total) {
-  if (ends_with(output,
-                "\nNo solution. Becuase,boat capacity is only one.\n")) {
-    return false;
-  }
-  trip_report report;
-  const std::string malformed = parse_trip_report(output, &report);
+void check_trips(const std::string& malformed, const trip_report& report,
+                 const std::string& output) {
   if (!malformed.empty()) fail(malformed.c_str(), output);
   if (sum_of_trips(report) != report.total) {
     fail("the trips do not add up to the total", output);
   }
+}
+
+// Returns whether a plan was printed, with its total in *total.
+bool check_plan(const std::string& output, int64_t* total) {
+  if (ends_with(output, std::string("\n") + capacity_one_line)) return false;
+  trip_report report;
+  check_trips(parse_trip_report(output, &report), report, output);
   *total = report.total;
   return true;
 }
@@ -57,7 +80,7 @@ bool check_plan(const std::string& output, int64_t* total) {
 bool check_run(const std::string& input, plan_mode mode, int64_t* total) {
   std::string output;
   const int status = run_dialogue_on(input, &output, mode);
-  if (output.compare(0, 24, "Enter number of people: ") != 0) {
+  if (!starts_with(output, "Enter number of people: ")) {
     fail("no first prompt", output);
   }
   if (status == exit_refused) {
@@ -66,6 +89,186 @@ bool check_run(const std::string& input, plan_mode mode, int64_t* total) {
   }
   if (status != exit_ok) fail("an undocumented exit status", output);
   return check_plan(output, total);
+}
+
+// The table's rows replay on the group that its first row shows.
+void check_table(const std::string& text, const std::string& output) {
+  table_plan plan;
+  std::string why = parse_table_plan(text, &plan);
+  if (why.empty() && plan.rows.empty()) why = "no rows";
+  if (why.empty()) {
+    std::vector<int64_t> group = plan.rows[0].start_bank;
+    const std::vector<int64_t>& far = plan.rows[0].far_bank;
+    group.insert(group.end(), far.begin(), far.end());
+    why = replay_table(plan, group);
+  }
+  if (!why.empty()) fail(why.c_str(), output);
+}
+
+// The numbers that follow each "name": in the object, in order.
+std::vector<int64_t> json_numbers(const std::string& json, const char* name) {
+  const std::string key = std::string("\"") + name + "\": ";
+  std::vector<int64_t> numbers;
+  for (size_t at = json.find(key); at != std::string::npos;
+       at = json.find(key, at + 1)) {
+    numbers.push_back(
+        std::strtoll(json.c_str() + at + key.size(), nullptr, 10));
+  }
+  return numbers;
+}
+
+// Brackets and braces close in order outside the strings.
+bool json_nests(const std::string& json) {
+  std::string open;
+  bool in_string = false;
+  for (const char c : json) {
+    if (c == '"') in_string = !in_string;
+    if (in_string || c == '"') continue;
+    if (c == '{' || c == '[') open.push_back(c == '{' ? '}' : ']');
+    if (c != '}' && c != ']') continue;
+    if (open.empty() || open.back() != c) return false;
+    open.pop_back();
+  }
+  return open.empty() && !in_string;
+}
+
+// One object on one line whose durations add up to its total and whose last
+// clock is that total, or the capacity-1 object.
+void check_json(const std::string& output) {
+  if (!starts_with(output, "{\"capacity\": ") || !ends_with(output, "}\n") ||
+      output.find('\n') != output.size() - 1 || !json_nests(output)) {
+    fail("not one JSON object on one line", output);
+  }
+  if (output.find("\"total\": null") != std::string::npos) {
+    if (output.find("\"trips\": [], ") == std::string::npos ||
+        !ends_with(output, "\"reason\": \"" +
+                               std::string(capacity_one_line,
+                                           sizeof capacity_one_line - 2) +
+                               "\"}\n")) {
+      fail("a JSON answer to a boat of one that is not that", output);
+    }
+    return;
+  }
+  const std::vector<int64_t> durations = json_numbers(output, "duration");
+  const std::vector<int64_t> clocks = json_numbers(output, "clock");
+  const std::vector<int64_t> totals = json_numbers(output, "total");
+  int64_t sum = 0;
+  for (const int64_t d : durations) sum += d;
+  if (durations.empty() || totals.size() != 1 || sum != totals[0] ||
+      clocks.size() != durations.size() || clocks.back() != sum) {
+    fail("the JSON trips do not add up to the total", output);
+  }
+}
+
+// What the group on the command line writes when it is planned.
+void check_operand_plan(trip_format format, const std::string& output) {
+  if (format == trip_format::json) {
+    check_json(output);
+  } else if (output == capacity_one_line) {
+    return;
+  } else if (format == trip_format::text) {
+    trip_report report;
+    check_trips(parse_plan_text(output, &report), report, output);
+  } else {
+    check_table(output, output);
+  }
+}
+
+// The dialogue started by the program, in the format asked for.
+void check_dialogue(const command_line& line, int status,
+                    const std::string& output) {
+  if (!starts_with(output, "Enter number of people: ")) {
+    fail("no first prompt", output);
+  }
+  if (status == exit_refused) {
+    check_refusal(output);
+    return;
+  }
+  if (status != exit_ok) fail("an undocumented exit status", output);
+  int64_t total = 0;
+  if (line.format == trip_format::text) {
+    check_plan(output, &total);
+  } else if (!ends_with(output, std::string("\n") + capacity_one_line)) {
+    if (!starts_with(output, prompts) || !ends_with(output, "\n\n")) {
+      fail("a table dialogue without its prompts or its end", output);
+    }
+    const size_t start = sizeof prompts - 1;
+    check_table(output.substr(start, output.size() - start - 1), output);
+  }
+}
+
+// One line on the error stream, in the program's name.
+void check_error_line(const std::string& err) {
+  if (!starts_with(err, "river_crossing: ") ||
+      err.find('\n') != err.size() - 1) {
+    fail("not one error line", err);
+  }
+}
+
+// What a run of the whole program left behind.
+struct run_result {
+  std::string out;
+  std::string err;
+  int reads;  // of standard input
+};
+
+// Every outcome but a refusal writes nothing on the error stream.
+void check_success(const command_line& line, int status, const run_result& r) {
+  if (!r.err.empty()) fail("an error line without a fault", r.err);
+  if (line.what != command::plan) {
+    if (status != exit_ok || !ends_with(r.out, "\n"))
+      fail("help or version", r.out);
+  } else if (line.capacity == nullptr) {
+    check_dialogue(line, status, r.out);
+  } else if (status != exit_ok) {
+    fail("an undocumented exit status", r.out);
+  } else {
+    check_operand_plan(line.format, r.out);
+  }
+}
+
+// Status, output and error stream as the command line calls for.
+void check_outcome(const command_line& line, int status, const run_result& r) {
+  if (line.what != command::plan || line.capacity != nullptr) {
+    if (r.reads != 0) fail("standard input was read", r.out);
+  }
+  if (line.what == command::refused) {
+    if (status != exit_usage || !r.out.empty()) fail("a usage fault", r.out);
+    check_error_line(r.err);
+  } else if (status == exit_refused && line.capacity != nullptr) {
+    if (!r.out.empty()) fail("output with a refused operand", r.out);
+    check_error_line(r.err);
+  } else {
+    check_success(line, status, r);
+  }
+}
+
+// Splits the first line into the arguments after the program's name.
+std::vector<std::string> split_arguments(const std::string& first_line) {
+  std::vector<std::string> words;
+  if (first_line.empty()) return words;
+  size_t at = 0;
+  for (;;) {
+    const size_t end = first_line.find_first_of(std::string(" \0", 2), at);
+    words.push_back(first_line.substr(at, end - at));
+    if (end == std::string::npos) return words;
+    at = end + 1;
+  }
+}
+
+void check_command_line(const std::string& input) {
+  const size_t line_end = std::min(input.find('\n'), input.size());
+  const std::vector<std::string> words =
+      split_arguments(input.substr(0, line_end));
+  std::vector<const char*> argv{"river_crossing"};
+  for (const std::string& word : words) argv.push_back(word.c_str());
+  memory_source in(input.substr(std::min(line_end + 1, input.size())));
+  memory_sink out;
+  memory_sink err;
+  const int argc = static_cast<int>(argv.size());
+  const int status = run_program(argc, argv.data(), &in, &out, &err, no_key);
+  check_outcome(parse_command_line(argc, argv.data()), status,
+                run_result{out.taken, err.taken, in.reads});
 }
 
 }  // namespace
@@ -81,5 +284,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (greedy_planned && shortest_planned && shortest > greedy) {
     fail("a shortest plan above the greedy", input);
   }
+  check_command_line(input);
   return 0;
 }

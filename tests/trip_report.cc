@@ -77,6 +77,12 @@ std::string parse_trip_report(const std::string& output, trip_report* report) {
   return "";
 }
 
+// The same lines as the dialogue prints them after its prompts, but for the
+// empty line that ends the dialogue.
+std::string parse_plan_text(const std::string& text, trip_report* report) {
+  return parse_trip_report(kHeader + text + "\n", report);
+}
+
 int64_t sum_of_trips(const trip_report& report) {
   int64_t sum = 0;
   for (const printed_trip& trip : report.trips) {

@@ -22,6 +22,10 @@ struct trip_report {
 // empty string on success, else what is malformed.
 std::string parse_trip_report(const std::string& output, trip_report* report);
 
+// Parses a plan in the text format as the group on the command line gets
+// it: the trip lines, an empty line and the total line, with no prompts.
+std::string parse_plan_text(const std::string& text, trip_report* report);
+
 // The sum of the prices of the printed trips: the slowest aboard on each
 // forward trip, the returner's time on each return.
 int64_t sum_of_trips(const trip_report& report);

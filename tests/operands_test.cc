@@ -1,0 +1,397 @@
+// The group given on the command line, run in-process in each format and
+// judged against the dialogue of the same group: the text is the dialogue's
+// plan, the JSON replays by place, and the tables replay row by row.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "exhaustive_search.h"
+#include "exit_status.h"
+#include "memory_io.h"
+#include "program.h"
+#include "table_report.h"
+#include "trip_report.h"
+
+namespace {
+
+using ordered_json = nlohmann::ordered_json;
+
+constexpr int32_t int32_max = std::numeric_limits<int32_t>::max();
+constexpr int32_t int32_min = std::numeric_limits<int32_t>::min();
+const char capacity_one_line[] =
+    "No solution. Becuase,boat capacity is only one.\n";
+const char total_words[] = "Minimum time required: ";
+
+struct run_result {
+  int status;
+  std::string out;
+  std::string err;
+  int reads;  // of standard input
+};
+
+// Runs the whole program on these arguments, after its name.
+run_result run(const std::vector<std::string>& args,
+               const std::string& input = "") {
+  std::vector<const char*> argv{"river_crossing"};
+  for (const std::string& arg : args) argv.push_back(arg.c_str());
+  memory_source in(input);
+  memory_sink out;
+  memory_sink err;
+  const int status = run_program(static_cast<int>(argv.size()), argv.data(),
+                                 &in, &out, &err, no_key);
+  return run_result{status, out.taken, err.taken, in.reads};
+}
+
+struct group {
+  int32_t capacity;
+  std::vector<int32_t> times;
+};
+
+std::vector<std::string> mode_args(plan_mode mode, const char* format) {
+  std::vector<std::string> args;
+  if (mode == plan_mode::shortest) args.push_back("--optimal");
+  if (format != nullptr) args.push_back(std::string("--format=") + format);
+  return args;
+}
+
+// The group as operands; format null leaves the default.
+std::vector<std::string> operand_args(const group& g, plan_mode mode,
+                                      const char* format) {
+  std::vector<std::string> args = mode_args(mode, format);
+  args.push_back("--capacity=" + std::to_string(g.capacity));
+  for (const int32_t time : g.times) args.push_back(std::to_string(time));
+  return args;
+}
+
+// The same group as the answers to the dialogue.
+std::string dialogue_input(const group& g) {
+  std::string text =
+      std::to_string(g.times.size()) + "\n" + std::to_string(g.capacity) + "\n";
+  for (const int32_t time : g.times) text += std::to_string(time) + " ";
+  return text + "\n";
+}
+
+std::string describe(const group& g, plan_mode mode) {
+  std::string text = "river_crossing";
+  for (const std::string& arg : operand_args(g, mode, nullptr)) {
+    text += " " + arg;
+  }
+  return text;
+}
+
+// Narrow ranges make ties, the widest make totals that leave 32 bits, and
+// negative times only the greedy plan takes.
+group random_group(std::mt19937* rng, plan_mode mode) {
+  const bool greedy = mode == plan_mode::greedy;
+  const int32_t floor = greedy ? int32_min : 0;
+  const int32_t same = std::uniform_int_distribution<int32_t>(floor, 99)(*rng);
+  const struct {
+    int32_t low, high;
+  } ranges[] = {{greedy ? -3 : 0, 5},
+                {floor, int32_max},
+                {int32_max - 3, int32_max},
+                {same, same},
+                {1, 1000}};
+  const auto range = ranges[(*rng)() % 5];
+  std::uniform_int_distribution<int32_t> time(range.low, range.high);
+  group g{std::uniform_int_distribution<int32_t>(2, 55)(*rng), {}};
+  g.times.resize(std::uniform_int_distribution<size_t>(1, 50)(*rng));
+  for (int32_t& t : g.times) t = time(*rng);
+  return g;
+}
+
+// A few groups at the edges, then random ones, for either plan.
+std::vector<group> groups_for(plan_mode mode, uint32_t seed, int count) {
+  std::vector<group> groups = {
+      {2, {1, 2, 5, 10}},
+      {2, {42}},
+      {3, {1, 2, 11, 13, 16}},
+      {60, {5, 3, 5}},
+      {2, {int32_max, int32_max, int32_max}},
+  };
+  if (mode == plan_mode::greedy) groups.push_back({2, {0, -5, 3}});
+  std::mt19937 rng(seed);
+  while (static_cast<int>(groups.size()) < count) {
+    groups.push_back(random_group(&rng, mode));
+  }
+  return groups;
+}
+
+std::vector<int64_t> wide(const std::vector<int32_t>& times) {
+  return std::vector<int64_t>(times.begin(), times.end());
+}
+
+// What the text of the operands must be: the dialogue's output from its
+// first "Go:" line through its total line, or its capacity-1 line alone.
+std::string plan_slice(const std::string& dialogue) {
+  const size_t one = dialogue.find(capacity_one_line);
+  if (one != std::string::npos) return dialogue.substr(one);
+  const size_t first = dialogue.find("\nGo: ");
+  const size_t total = dialogue.find(std::string("\n") + total_words);
+  const size_t end = dialogue.find('\n', total + 1);
+  if (first == std::string::npos || total == std::string::npos ||
+      end == std::string::npos) {
+    return "no plan in the dialogue: " + dialogue;
+  }
+  return dialogue.substr(first + 1, end - first);
+}
+
+const plan_mode both_modes[] = {plan_mode::greedy, plan_mode::shortest};
+
+TEST(OperandsTest, TextIsTheDialoguesPlan) {
+  bool beyond_32_bits = false;
+  for (const plan_mode mode : both_modes) {
+    for (const group& g : groups_for(mode, 20261222, 150)) {
+      SCOPED_TRACE(describe(g, mode));
+      const run_result operands =
+          run(operand_args(g, mode, nullptr), "4 2 1 2 5 10");
+      const run_result dialogue =
+          run(mode_args(mode, nullptr), dialogue_input(g));
+      EXPECT_EQ(exit_ok, operands.status);
+      EXPECT_EQ("", operands.err);
+      EXPECT_EQ(0, operands.reads);
+      EXPECT_EQ(plan_slice(dialogue.out), operands.out);
+      trip_report report;
+      ASSERT_EQ("", parse_plan_text(operands.out, &report));
+      EXPECT_EQ("", replay_schedule(report, g.times, g.capacity));
+      EXPECT_EQ(sum_of_trips(report), report.total);
+      beyond_32_bits = beyond_32_bits || report.total > int32_max ||
+                       report.total < int32_min;
+    }
+  }
+  EXPECT_TRUE(beyond_32_bits) << "no total left 32 bits; widen the groups";
+}
+
+// A boat of one plans nothing, however the group is given.
+TEST(OperandsTest, BoatOfOne) {
+  static const struct {
+    std::vector<int32_t> times;
+    const char* json_times;
+  } cases[] = {
+      {{5, 6, 7}, "[5, 6, 7]"},
+      {{42}, "[42]"},
+      {{10, 0, 10, int32_max}, "[10, 0, 10, 2147483647]"},
+  };
+  for (const auto& c : cases) {
+    for (const plan_mode mode : both_modes) {
+      const group g{1, c.times};
+      SCOPED_TRACE(describe(g, mode));
+      const run_result dialogue =
+          run(mode_args(mode, nullptr), dialogue_input(g));
+      const run_result text = run(operand_args(g, mode, nullptr));
+      EXPECT_EQ(exit_ok, text.status);
+      EXPECT_EQ(capacity_one_line, text.out);
+      EXPECT_EQ(plan_slice(dialogue.out), text.out);
+      const run_result json = run(operand_args(g, mode, "json"));
+      EXPECT_EQ(exit_ok, json.status);
+      EXPECT_EQ("", json.err);
+      EXPECT_EQ(std::string("{\"capacity\": 1, \"times\": ") + c.json_times +
+                    ", \"plan\": \"" +
+                    (mode == plan_mode::greedy ? "greedy" : "shortest") +
+                    "\", \"trips\": [], \"total\": null, \"reason\": \"No "
+                    "solution. Becuase,boat capacity is only one.\"}\n",
+                json.out);
+    }
+  }
+}
+
+std::vector<std::string> keys_of(const ordered_json& object) {
+  std::vector<std::string> keys;
+  for (const auto& item : object.items()) keys.push_back(item.key());
+  return keys;
+}
+
+bool integer_is(const ordered_json& value, int64_t expected) {
+  return value.is_number_integer() && value.get<int64_t>() == expected;
+}
+
+// One JSON object alone on one line.
+std::string read_json_line(const std::string& text, ordered_json* value) {
+  if (text.empty() || text.find('\n') != text.size() - 1) {
+    return "not one line: " + text;
+  }
+  *value = ordered_json::parse(text, nullptr, false);
+  if (value->is_discarded() || !value->is_object()) {
+    return "not a JSON object: " + text;
+  }
+  return "";
+}
+
+std::string check_json_head(const ordered_json& plan, const group& g,
+                            plan_mode mode) {
+  const std::vector<std::string> members = {"capacity", "times", "plan",
+                                            "trips", "total"};
+  if (keys_of(plan) != members) return "other members or another order";
+  if (!integer_is(plan["capacity"], g.capacity)) return "a wrong capacity";
+  const ordered_json& times = plan["times"];
+  if (!times.is_array() || times.size() != g.times.size()) return "bad times";
+  for (size_t k = 0; k < g.times.size(); ++k) {
+    if (!integer_is(times[k], g.times[k])) return "times not as given";
+  }
+  const char* name = mode == plan_mode::greedy ? "greedy" : "shortest";
+  return plan["plan"] == name ? "" : "a wrong plan name";
+}
+
+// Replays one trip on the people by place: across[p] says who is over.
+std::string replay_json_trip(const ordered_json& trip, bool forward,
+                             const group& g, std::vector<bool>* across,
+                             printed_trip* seen) {
+  const std::vector<std::string> members = {"direction", "people", "duration",
+                                            "clock"};
+  if (keys_of(trip) != members) return "a trip's members are not as they must";
+  if (trip["direction"] != (forward ? "go" : "return")) return "wrong way";
+  const ordered_json& people = trip["people"];
+  if (!people.is_array() || people.empty() ||
+      people.size() > static_cast<size_t>(g.capacity)) {
+    return "nobody aboard, or too many";
+  }
+  seen->forward = forward;
+  for (const ordered_json& place : people) {
+    const int64_t p = place.is_number_integer() ? place.get<int64_t>() : 0;
+    if (p < 1 || p > static_cast<int64_t>(g.times.size())) return "bad place";
+    const size_t k = static_cast<size_t>(p - 1);
+    if ((*across)[k] == forward) return "boards from the wrong bank";
+    (*across)[k] = forward;
+    seen->times.push_back(g.times[k]);
+  }
+  return "";
+}
+
+// Replays every trip by place, and checks it against the text's lines.
+std::string check_json_trips(const ordered_json& plan, const group& g,
+                             const trip_report& text) {
+  const ordered_json& trips = plan["trips"];
+  if (!trips.is_array() || trips.size() != text.trips.size()) {
+    return "not as many trips as the text has";
+  }
+  std::vector<bool> across(g.times.size(), false);
+  int64_t clock = 0;
+  for (size_t i = 0; i < trips.size(); ++i) {
+    const std::string at = "trip " + std::to_string(i + 1) + ": ";
+    printed_trip seen;
+    const std::string why =
+        replay_json_trip(trips[i], i % 2 == 0, g, &across, &seen);
+    if (!why.empty()) return at + why;
+    if (seen.times != text.trips[i].times) return at + "not the text's people";
+    const int64_t duration =
+        *std::max_element(seen.times.begin(), seen.times.end());
+    clock += duration;
+    if (!integer_is(trips[i]["duration"], duration)) return at + "duration";
+    if (!integer_is(trips[i]["clock"], clock)) return at + "clock";
+  }
+  for (const bool over : across) {
+    if (!over) return "somebody is left behind";
+  }
+  return integer_is(plan["total"], clock) ? "" : "the total is not the clock";
+}
+
+TEST(OperandsTest, JsonReplaysByPlace) {
+  for (const plan_mode mode : both_modes) {
+    for (const group& g : groups_for(mode, 7741, 150)) {
+      SCOPED_TRACE(describe(g, mode));
+      const run_result json = run(operand_args(g, mode, "json"), "3 2 1 2 3");
+      const run_result text = run(operand_args(g, mode, nullptr));
+      EXPECT_EQ(exit_ok, json.status);
+      EXPECT_EQ("", json.err);
+      EXPECT_EQ(0, json.reads);
+      trip_report report;
+      ASSERT_EQ("", parse_plan_text(text.out, &report));
+      ordered_json plan;
+      ASSERT_EQ("", read_json_line(json.out, &plan));
+      EXPECT_EQ("", check_json_head(plan, g, mode));
+      EXPECT_EQ("", check_json_trips(plan, g, report)) << json.out;
+    }
+  }
+}
+
+// Parses and replays a table, and checks that its rows are the text's
+// trips and its total the text's total.
+std::string check_table(const std::string& text, const group& g,
+                        const trip_report& lines) {
+  table_plan plan;
+  std::string why = parse_table_plan(text, &plan);
+  if (why.empty()) why = replay_table(plan, wide(g.times));
+  if (!why.empty()) return why;
+  if (plan.rows.size() != lines.trips.size()) return "not the text's trips";
+  for (size_t k = 0; k < plan.rows.size(); ++k) {
+    if (plan.rows[k].forward != lines.trips[k].forward ||
+        plan.rows[k].aboard != lines.trips[k].times) {
+      return "row " + std::to_string(k + 1) + " is not the text's trip";
+    }
+  }
+  return plan.total == lines.total ? "" : "not the text's total";
+}
+
+// Cuts the table out of a dialogue that showed one, checking that what
+// stands around it is the plain dialogue's: the table and its total line
+// go to *table.
+std::string cut_table(const std::string& tabled, const std::string& plain,
+                      std::string* table) {
+  const size_t first = plain.find("\nGo: ");
+  const size_t blank = plain.rfind(std::string("\n\n") + total_words);
+  if (first == std::string::npos || blank == std::string::npos) {
+    return "no plan in the plain dialogue";
+  }
+  const std::string before = plain.substr(0, first + 1);
+  const std::string after = plain.substr(blank + 1);
+  if (tabled.size() < before.size() + after.size() ||
+      tabled.compare(0, before.size(), before) != 0 ||
+      tabled.compare(tabled.size() - after.size(), after.size(), after) != 0) {
+    return "not the plain dialogue around the table: " + tabled;
+  }
+  *table = tabled.substr(before.size(),
+                         tabled.size() - before.size() - after.size()) +
+           after.substr(0, after.size() - 1);
+  return "";
+}
+
+TEST(OperandsTest, TablesReplayRowByRowInBothWaysIn) {
+  for (const plan_mode mode : both_modes) {
+    for (const group& g : groups_for(mode, 90210, 120)) {
+      SCOPED_TRACE(describe(g, mode));
+      trip_report lines;
+      ASSERT_EQ(
+          "", parse_plan_text(run(operand_args(g, mode, nullptr)).out, &lines));
+      const run_result operands = run(operand_args(g, mode, "table"));
+      EXPECT_EQ(exit_ok, operands.status);
+      EXPECT_EQ("", operands.err);
+      EXPECT_EQ("", check_table(operands.out, g, lines)) << operands.out;
+
+      const std::string input = dialogue_input(g);
+      const run_result plain = run(mode_args(mode, nullptr), input);
+      const run_result tabled = run(mode_args(mode, "table"), input);
+      EXPECT_EQ(exit_ok, tabled.status);
+      EXPECT_EQ("", tabled.err);
+      std::string table;
+      ASSERT_EQ("", cut_table(tabled.out, plain.out, &table));
+      EXPECT_EQ("", check_table(table, g, lines)) << tabled.out;
+    }
+  }
+}
+
+// Where the dialogue plans nothing, a table changes nothing of it.
+TEST(OperandsTest, TableDialogueWithoutAPlanIsThePlainOne) {
+  static const char* const inputs[] = {
+      "3 1 5 6 7", "0 1", "2 2 1 x", "0 2", "", "4 2 1 2",
+  };
+  for (const char* input : inputs) {
+    for (const plan_mode mode : both_modes) {
+      SCOPED_TRACE(std::string("input \"") + input + "\"" +
+                   (mode == plan_mode::shortest ? " --optimal" : ""));
+      const run_result plain = run(mode_args(mode, nullptr), input);
+      const run_result tabled = run(mode_args(mode, "table"), input);
+      EXPECT_EQ(plain.status, tabled.status);
+      EXPECT_EQ(plain.out, tabled.out);
+      EXPECT_EQ(plain.err, tabled.err);
+    }
+  }
+}
+
+}  // namespace
