@@ -45,7 +45,7 @@ run_result run(const std::vector<std::string>& args,
   memory_sink out;
   memory_sink err;
   const int status = run_program(static_cast<int>(argv.size()), argv.data(),
-                                 &in, &out, &err, no_key);
+                                 program_io{&in, &out, &err, no_key});
   return run_result{status, out.taken, err.taken, in.reads};
 }
 
