@@ -104,7 +104,9 @@ void scan_row(const shortest_search& s, int32_t level, int32_t blocks,
       blocks < s.blocks ? s.people - 1 - std::max(level, 1) - seats : -1;
   const int32_t most = std::min(blocks * s.capacity, s.people - 1);
   const int64_t* row = layer + layer_at(s, blocks, 0);
-  int64_t* next_row = layer + layer_at(s, blocks + 1, seats);
+  // Only a row below the last has a next one to add a block to.
+  int64_t* next_row =
+      can_block >= 0 ? layer + layer_at(s, blocks + 1, seats) : nullptr;
   const int32_t* slowest_left = s.times + s.people - 1;
   const int64_t returns = s.prefix[level];
   for (int32_t placed = blocks * (s.capacity - level); placed <= most;
