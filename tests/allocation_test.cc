@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <istream>
 #include <new>
 #include <sstream>
 #include <streambuf>
