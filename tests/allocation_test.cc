@@ -37,7 +37,24 @@ class fixed_output final : public std::streambuf {
 
 void no_key() {}
 
+// Whether the operator new below serves the C++ library's allocations too.
+// A replacement cannot reach into a Windows DLL, so with MinGW's shared
+// libstdc++, whose strings and streams allocate inside the DLL, it does not.
+bool library_allocations_counted() {
+  allocations = 0;
+  counting = true;
+  {
+    std::ostringstream text;
+    text << std::string(1000, 'x');
+  }
+  counting = false;
+  return allocations > 0;
+}
+
 TEST(AllocationTest, NoneWhileTheProgramRuns) {
+  if (!library_allocations_counted()) {
+    GTEST_SKIP() << "operator new cannot be replaced for the C++ library here";
+  }
   std::string times;
   for (int k = 1; k <= 50; ++k) times += std::to_string(k * 37 % 101) + " ";
   const std::string inputs[] = {"50 2 " + times, "50 7 " + times, "3 1",
