@@ -1,6 +1,7 @@
 // run_program with CreateProcess, and pipes polled with PeekNamedPipe while
 // WaitForSingleObject watches for the end.
 
+#define NOMINMAX  // std::min, not the macro
 #include <windows.h>
 
 #include <gtest/gtest.h>
