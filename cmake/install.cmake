@@ -46,13 +46,10 @@ set(CPACK_PACKAGE_VENDOR "the river_crossing authors")
 set(CPACK_PACKAGE_CONTACT "${RIVER_CROSSING_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "plans how a group crosses a river in one boat")
-set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
-set(CPACK_RESOURCE_FILE_README ${CMAKE_CURRENT_SOURCE_DIR}/README.md)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/")
 
-# CMake puts the summary in front and indents the lines; a blank line here
-# would end the paragraph.
+# The long text only: CMake puts the summary line in front of it and indents
+# every line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 "river_crossing asks for the number of people, the capacity of the boat and
 each person's crossing time, then prints every trip of a plan that brings
