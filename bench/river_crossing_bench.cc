@@ -105,9 +105,11 @@ void shortest_dialogue(benchmark::State& state) {
   whole_dialogue(state, plan_mode::shortest);
 }
 
-void capacities(benchmark::internal::Benchmark* benchmark) {
+// Generic, so that it names no class of the library's: the one it takes was
+// renamed between releases.
+constexpr auto capacities = [](auto* benchmark) {
   for (int capacity : {2, 3, 7, 25, 50}) benchmark->Arg(capacity);
-}
+};
 
 BENCHMARK(greedy_plan)->Apply(capacities);
 BENCHMARK(shortest_plan)->Apply(capacities);

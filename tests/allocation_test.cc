@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -57,8 +58,25 @@ class fixed_sink final : public byte_sink {
 
 void no_key() {}
 
+// Whether the operator new below serves the C++ library's allocations too.
+// A replacement cannot reach into a Windows DLL, so with MinGW's shared
+// libstdc++, whose strings and streams allocate inside the DLL, it does not.
+bool library_allocations_counted() {
+  allocations = 0;
+  counting = true;
+  {
+    std::ostringstream text;
+    text << std::string(1000, 'x');
+  }
+  counting = false;
+  return allocations > 0;
+}
+
 // Each way in, each format and each refusal, with both planners.
 TEST(AllocationTest, NoneWhileTheProgramRuns) {
+  if (!library_allocations_counted()) {
+    GTEST_SKIP() << "operator new cannot be replaced for the C++ library here";
+  }
   std::vector<std::string> times;
   std::string all_times;
   for (int k = 1; k <= 50; ++k) {

@@ -1,10 +1,14 @@
 #include "exhaustive_search.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <queue>
 #include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -103,7 +107,9 @@ int64_t optimum_by_counts(const std::vector<int32_t>& values,
   relax(&best, &queue, 0, 0);
   const size_t everybody = space.size() - 2;
   while (!queue.empty()) {
-    const auto [cost, node] = queue.top();
+    // Named copies, not a structured binding: the lambda below uses them.
+    const int64_t cost = queue.top().first;
+    const size_t node = queue.top().second;
     queue.pop();
     if (cost != best[node]) continue;
     if (node == everybody + 1) return cost;

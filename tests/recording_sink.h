@@ -4,6 +4,7 @@
 #ifndef RIVER_CROSSING_TESTS_RECORDING_SINK_H_
 #define RIVER_CROSSING_TESTS_RECORDING_SINK_H_
 
+#include <cstdint>
 #include <string>
 
 #include "crossing.h"
