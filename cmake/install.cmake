@@ -52,9 +52,10 @@ set(CPACK_STRIP_FILES ON)
 # every line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 "river_crossing asks for the number of people, the capacity of the boat and
-each person's crossing time, then prints every trip of a plan that brings
-everybody across and the total time it takes. By default the plan is greedy;
-with --optimal it is a shortest one for any boat.")
+each person's crossing time, or takes them on the command line, then prints
+every trip of a plan that brings everybody across and the total time it
+takes, as text, as a table or as JSON. By default the plan is greedy; with
+--optimal it is a shortest one for any boat.")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${RIVER_CROSSING_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
