@@ -4,18 +4,28 @@
 
 #include "fd_io.h"
 
+#include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <fcntl.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <string>
 
 #include "exit_status.h"
 #include "memory_io.h"
 #include "program.h"
+#endif
 
 namespace {
+
+#ifdef _WIN32
+// Windows' text-mode reads drop carriage returns, so what they count is no
+// offset in the file, and the program never seeks back there.
+TEST(FdIoTest, HandsBackWhatFollowsTheLastNumberToAFile) {
+  GTEST_SKIP() << "Windows reads give no file offsets to hand back";
+}
+#else
 
 // A regular file holding text, opened for reading at its start.
 int file_holding(const std::string& text) {
@@ -86,5 +96,7 @@ TEST(FdIoTest, ReadsAheadOnAPipeWithoutSeeking) {
   EXPECT_EQ("8 3 rest\n", rest_of(ends[0]));
   close(ends[0]);
 }
+
+#endif
 
 }  // namespace
