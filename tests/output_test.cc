@@ -7,12 +7,16 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "exit_status.h"
+#include "memory_io.h"
 #include "number_writer.h"
 #include "output.h"
+#include "program.h"
 
 namespace {
 
@@ -135,6 +139,58 @@ TEST(OutputTest, WritesMoreThanItsBufferHoldsBetweenFlushes) {
   EXPECT_FALSE(out.failed());
   EXPECT_GE(calls_before_flush, 2);
   EXPECT_LE(calls_before_flush, static_cast<int>(expected.size() / 4096));
+}
+
+// The program ends a failed output with one line on the error stream and
+// status 3, whichever way in was used, and says why where the system did.
+TEST(OutputTest, TheProgramReportsAFailedOutputWithStatusThree) {
+  static const struct {
+    const char* name;
+    std::vector<const char*> args;
+    std::vector<scripted_sink::answer> script;
+    int status;
+    const char* err;
+  } cases[] = {
+      {"operands, disk full",
+       {"-c", "2", "1", "2", "5", "10"},
+       {{-1, ENOSPC}},
+       exit_write_failed,
+       "river_crossing: write error: No space left on device\n"},
+      {"operands, nothing taken",
+       {"--format=json", "-c", "2", "1", "2"},
+       {{0, 0}},
+       exit_write_failed,
+       "river_crossing: write error\n"},
+      {"dialogue, cut off mid-way",
+       {},
+       {{5, 0}, {-1, EIO}},
+       exit_write_failed,
+       "river_crossing: write error: Input/output error\n"},
+      {"operands, short and interrupted writes",
+       {"-c", "2", "1", "2"},
+       {{-1, EINTR}, {3, 0}, {-1, EINTR}, {1, 0}},
+       exit_ok,
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<const char*> argv = {"river_crossing"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    memory_source in("2 2 1 2");
+    scripted_sink out(c.script);
+    memory_sink err;
+    const int status = run_program(static_cast<int>(argv.size()), argv.data(),
+                                   program_io{&in, &out, &err, no_key});
+    EXPECT_EQ(c.status, status);
+    std::string expected;
+    if (c.status == exit_write_failed) {
+      expected = "river_crossing: write error";
+      if (c.reason != 0)
+        expected += std::string(": ") + std::strerror(c.reason);
+      expected += "\n";
+    }
+    EXPECT_EQ(expected, err.taken);
+  }
 }
 
 }  // namespace
