@@ -149,28 +149,28 @@ TEST(OutputTest, TheProgramReportsAFailedOutputWithStatusThree) {
     std::vector<const char*> args;
     std::vector<scripted_sink::answer> script;
     int status;
-    const char* err;
+    int reason;  // the errno the message gives, if any
   } cases[] = {
       {"operands, disk full",
        {"-c", "2", "1", "2", "5", "10"},
        {{-1, ENOSPC}},
        exit_write_failed,
-       "river_crossing: write error: No space left on device\n"},
+       ENOSPC},
       {"operands, nothing taken",
        {"--format=json", "-c", "2", "1", "2"},
        {{0, 0}},
        exit_write_failed,
-       "river_crossing: write error\n"},
+       0},
       {"dialogue, cut off mid-way",
        {},
        {{5, 0}, {-1, EIO}},
        exit_write_failed,
-       "river_crossing: write error: Input/output error\n"},
+       EIO},
       {"operands, short and interrupted writes",
        {"-c", "2", "1", "2"},
        {{-1, EINTR}, {3, 0}, {-1, EINTR}, {1, 0}},
        exit_ok,
-       ""},
+       0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
