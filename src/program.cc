@@ -36,21 +36,31 @@ void write_help(output* out) {
       "  3  standard output could not be written\n");
 }
 
+// Each fault's words go around the word it is about.
 void write_fault(output* err, const command_line& line) {
-  static const char* const words[][2] = {
-      {"", ""},
-      {"unknown option '", "'"},
-      {"option '", "' is given twice"},
-      {"option '", "' needs a value"},
-      {"unknown format '", "'; it must be text, table or json"},
-      {"time '", "' is given without a capacity (--capacity=C)"},
-      {"capacity '", "' is given without any TIME"},
-      {"--format=json needs the group on the command line", ""},
+  static const struct {
+    usage_fault fault;
+    const char* before;
+    const char* after;
+  } words[] = {
+      {usage_fault::unknown_option, "unknown option '", "'"},
+      {usage_fault::repeated_option, "option '", "' is given twice"},
+      {usage_fault::missing_value, "option '", "' needs a value"},
+      {usage_fault::unknown_format, "unknown format '",
+       "'; it must be text, table or json"},
+      {usage_fault::times_without_capacity, "time '",
+       "' is given without a capacity (--capacity=C)"},
+      {usage_fault::capacity_without_times, "capacity '",
+       "' is given without any TIME"},
+      {usage_fault::json_without_group,
+       "--format=json needs the group on the command line", ""},
   };
-  const char* const* pair = words[static_cast<int>(line.fault)];
-  err->write_text(pair[0]);
-  if (line.offending != nullptr) err->write_text(line.offending);
-  err->write_text(pair[1]);
+  for (const auto& w : words) {
+    if (w.fault != line.fault) continue;
+    err->write_text(w.before);
+    if (line.offending != nullptr) err->write_text(line.offending);
+    err->write_text(w.after);
+  }
 }
 
 int refuse_command_line(output* err, const command_line& line) {
