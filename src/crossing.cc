@@ -48,11 +48,17 @@ int32_t lowest_across(const crossing_state& state, int32_t capacity) {
 
 crossing_state fresh_state() { return crossing_state{}; }
 
+// The smallest time so far is kept apart from the table, so that the scan
+// reads each entry once.
 void sort_times(int32_t* times, int32_t people, int32_t* places) {
   for (int32_t p = 0; p + 1 < people; ++p) {
     int32_t smallest = p;
+    int32_t least = times[p];
     for (int32_t q = p + 1; q < people; ++q) {
-      if (times[q] < times[smallest]) smallest = q;
+      if (times[q] < least) {
+        least = times[q];
+        smallest = q;
+      }
     }
     if (smallest != p) {
       std::swap(times[p], times[smallest]);

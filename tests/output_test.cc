@@ -38,6 +38,22 @@ TEST(OutputTest, NumbersInPlainDecimal) {
     char text[max_number_length];
     const int32_t length = format_number(c.value, text);
     EXPECT_EQ(c.text, std::string(text, static_cast<size_t>(length)));
+    EXPECT_EQ(length, number_length(c.value));
+  }
+  // Digits go two at a time, so every count of digits and every pair of
+  // them is tried, on both sides of zero, and at every power of ten.
+  std::vector<int64_t> values;
+  for (int64_t v = -20000; v <= 20000; ++v) values.push_back(v);
+  for (int64_t power = 10; power <= INT64_MAX / 10; power *= 10) {
+    for (int64_t v : {power - 1, power, power + 1, -power, -power + 1}) {
+      values.push_back(v);
+    }
+  }
+  for (int64_t v : values) {
+    char text[max_number_length];
+    const int32_t length = format_number(v, text);
+    ASSERT_EQ(std::to_string(v),
+              std::string(text, static_cast<size_t>(length)));
   }
 }
 
