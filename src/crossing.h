@@ -24,26 +24,23 @@ struct crossing_state {
 enum class plan_kind : int32_t { escort = 1, shuttle = 2 };
 
 // Receives the trip events of a cycle, in the order in which they happen.
+// Each event is ignored unless a sink says otherwise; none is pure virtual,
+// since that placeholder lives in the C++ runtime.
 class move_sink {
  public:
   // A forward trip begins; nobody has boarded it yet.
-  virtual void trip_begins() = 0;
+  virtual void trip_begins() {}
   // The person of this rank boards the current forward trip.
-  virtual void person_boards(int32_t rank) = 0;
+  virtual void person_boards(int32_t /*rank*/) {}
   // The person of this rank brings the boat back.
-  virtual void person_returns(int32_t rank) = 0;
+  virtual void person_returns(int32_t /*rank*/) {}
 
  protected:
   ~move_sink() = default;
 };
 
 // A sink that ignores every event, for pricing cycles without output.
-class silent_sink final : public move_sink {
- public:
-  void trip_begins() override {}
-  void person_boards(int32_t) override {}
-  void person_returns(int32_t) override {}
-};
+class silent_sink final : public move_sink {};
 
 // Returns a state with nobody across and nothing spent.
 crossing_state fresh_state();
