@@ -46,7 +46,9 @@ struct trip_list {
   int32_t names[max_names];  // places in the group, trip after trip
   int32_t length;            // trips used
   int32_t named;             // names used
-  bool cut_short;            // a plan did not fit, against the bounds above
+  // A plan did not fit.  By the bounds above no plan of max_people can
+  // make it so; the tests try every capacity to hold them to that.
+  bool cut_short;
 };
 
 // Puts the events of a plan into a list, naming each person by place.  A
