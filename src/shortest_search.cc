@@ -44,10 +44,7 @@ int32_t choice_at(const shortest_search& s, const search_state& at) {
          layer_at(s, at.blocks, at.placed);
 }
 
-void set_by_block(const shortest_search& s, const search_state& at) {
-  const int32_t bit = choice_at(s, at);
-  by_block[bit / 64] |= uint64_t{1} << (bit % 64);
-}
+void set_bit(int32_t bit) { by_block[bit / 64] |= uint64_t{1} << (bit % 64); }
 
 int64_t& knapsack_slot(const shortest_search& s, int32_t escorts,
                        int32_t weight) {
@@ -94,35 +91,42 @@ void try_finishes(const shortest_search& s, const search_state& at,
 }
 
 // One row of a level: every state with this many full blocks.  The row and
-// the one a full block leads to are walked as plain arrays, which keeps the
-// search's hottest loop free of index arithmetic.
+// the one a full block leads to are walked as plain arrays, in two passes
+// (adding a block, then finishing), which keeps the search's hottest loop
+// free of index arithmetic and of tests that the row's bounds settle.
 void scan_row(const shortest_search& s, int32_t level, int32_t blocks,
               search_finish* best) {
   const int32_t seats = seats_at(s, level);
   const int32_t can_finish = s.people - seats - s.capacity;
   const int32_t can_block =
       blocks < s.blocks ? s.people - 1 - std::max(level, 1) - seats : -1;
+  const int32_t first = blocks * (s.capacity - level);
   const int32_t most = std::min(blocks * s.capacity, s.people - 1);
   const int64_t* row = layer + layer_at(s, blocks, 0);
-  // Only a row below the last has a next one to add a block to.
-  int64_t* next_row =
-      can_block >= 0 ? layer + layer_at(s, blocks + 1, seats) : nullptr;
   const int32_t* slowest_left = s.times + s.people - 1;
+  // The block's price: the slowest settler not yet placed, and the returns
+  // its escorts will make.
   const int64_t returns = s.prefix[level];
-  for (int32_t placed = blocks * (s.capacity - level); placed <= most;
-       ++placed) {
+  if (can_block >= first) {
+    int64_t* next_row = layer + layer_at(s, blocks + 1, seats);
+    const int32_t next_bit =
+        choice_at(s, search_state{level, blocks + 1, seats});
+    for (int32_t placed = first; placed <= std::min(can_block, most);
+         ++placed) {
+      const int64_t cost = row[placed];
+      if (cost == unreachable) continue;
+      const int64_t paid = cost + slowest_left[-placed] + returns;
+      if (paid < next_row[placed]) {
+        next_row[placed] = paid;
+        set_bit(next_bit + placed);
+      }
+    }
+  }
+  for (int32_t placed = std::max(first, can_finish); placed <= most; ++placed) {
     const int64_t cost = row[placed];
     if (cost == unreachable) continue;
-    // The block's price: the slowest settler not yet placed, and the
-    // returns its escorts will make.
     const int64_t paid = cost + slowest_left[-placed] + returns;
-    if (placed >= can_finish) {
-      try_finishes(s, search_state{level, blocks, placed}, paid, best);
-    }
-    if (placed <= can_block && paid < next_row[placed]) {
-      next_row[placed] = paid;
-      set_by_block(s, search_state{level, blocks + 1, placed + seats});
-    }
+    try_finishes(s, search_state{level, blocks, placed}, paid, best);
   }
 }
 
