@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstddef>
 #include <string>
@@ -98,8 +99,13 @@ run_result run_program(const run_setup& setup) {
   }
   signal(SIGPIPE, SIG_IGN);
   if (setup.in != input_kind::dev_null) {
-    ssize_t written = write(in[1], setup.input.data(), setup.input.size());
-    EXPECT_EQ(static_cast<ssize_t>(setup.input.size()), written);
+    // A program that needs none of its input may have ended before it is
+    // written, and then nobody is left to read it.
+    const ssize_t written =
+        write(in[1], setup.input.data(), setup.input.size());
+    if (written != static_cast<ssize_t>(setup.input.size())) {
+      EXPECT_EQ(EPIPE, errno) << "wrote " << written << " of the input";
+    }
   }
   if (setup.in != input_kind::pipe_left_open) close(in[1]);
   run_result result;

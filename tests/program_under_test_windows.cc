@@ -143,10 +143,18 @@ run_result run_program(const run_setup& setup) {
   } else {
     if (setup.out == output_kind::broken_pipe) close_handle(&out.read);
     if (setup.in != input_kind::dev_null) {
+      // A program that needs none of its input may have ended before it is
+      // written, and then nobody is left to read it.
       DWORD written = 0;
-      WriteFile(in.write, setup.input.data(),
-                static_cast<DWORD>(setup.input.size()), &written, nullptr);
-      EXPECT_EQ(setup.input.size(), written);
+      if (!WriteFile(in.write, setup.input.data(),
+                     static_cast<DWORD>(setup.input.size()), &written,
+                     nullptr)) {
+        const DWORD error = GetLastError();
+        EXPECT_TRUE(error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE)
+            << "writing the input failed with " << error;
+      } else {
+        EXPECT_EQ(setup.input.size(), written);
+      }
     }
     if (setup.in != input_kind::pipe_left_open) close_handle(&in.write);
     collect(process.hProcess, out.read, err.read, &result);
