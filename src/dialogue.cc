@@ -4,8 +4,7 @@
 #include "exit_status.h"
 #include "number_reader.h"
 #include "number_rules.h"
-#include "table_format.h"
-#include "text_format.h"
+#include "plan_format.h"
 #include "trip_list.h"
 
 namespace {
@@ -55,12 +54,7 @@ void report_plan(output* out, crossing_group* group, plan_mode mode,
   trip_list list;
   const int64_t total = plan_crossing(*group, mode, &list);
   out->end_line();
-  if (format == trip_format::table) {
-    write_table(out, *group, list);
-  } else {
-    print_moves(out, *group, list);
-  }
-  write_total(out, total);
+  write_plan(out, format, mode, *group, list, total);
   out->end_line();
 }
 

@@ -38,8 +38,3 @@ int32_t format_number(int64_t value, char* text) {
   }
   return length;
 }
-
-int32_t number_length(int64_t value) {
-  char text[max_number_length];
-  return format_number(value, text);
-}

@@ -13,7 +13,4 @@ constexpr int32_t max_number_length = 20;
 // and returns how many it wrote.
 int32_t format_number(int64_t value, char* text);
 
-// How many characters format_number writes for value.
-int32_t number_length(int64_t value);
-
 #endif  // RIVER_CROSSING_NUMBER_WRITER_H_

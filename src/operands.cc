@@ -5,8 +5,7 @@
 #include "json_format.h"
 #include "number_reader.h"
 #include "number_rules.h"
-#include "table_format.h"
-#include "text_format.h"
+#include "plan_format.h"
 #include "trip_format.h"
 #include "trip_list.h"
 
@@ -48,16 +47,7 @@ void write_plan(output* out, const command_line& line, crossing_group* group) {
   order_group(group);
   trip_list list;
   const int64_t total = plan_crossing(*group, line.mode, &list);
-  if (line.format == trip_format::json) {
-    write_json(out, *group, line.mode, list, total);
-    return;
-  }
-  if (line.format == trip_format::table) {
-    write_table(out, *group, list);
-  } else {
-    print_moves(out, *group, list);
-  }
-  write_total(out, total);
+  write_plan(out, line.format, line.mode, *group, list, total);
 }
 
 }  // namespace

@@ -38,7 +38,6 @@ TEST(OutputTest, NumbersInPlainDecimal) {
     char text[max_number_length];
     const int32_t length = format_number(c.value, text);
     EXPECT_EQ(c.text, std::string(text, static_cast<size_t>(length)));
-    EXPECT_EQ(length, number_length(c.value));
   }
   // Digits go two at a time, so every count of digits and every pair of
   // them is tried, on both sides of zero, and at every power of ten.
