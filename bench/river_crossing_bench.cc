@@ -7,15 +7,15 @@
 #include <cstdint>
 #include <string>
 
-#include "byte_io.h"
-#include "crossing.h"
-#include "dialogue.h"
-#include "input.h"
-#include "optimal_planner.h"
-#include "output.h"
-#include "plan_mode.h"
-#include "planner.h"
-#include "trip_format.h"
+#include "app/dialogue.h"
+#include "format/format.h"
+#include "io/byte_io.h"
+#include "io/input.h"
+#include "io/output.h"
+#include "plan/greedy.h"
+#include "plan/greedy_cycles.h"
+#include "plan/plan_mode.h"
+#include "plan/shortest.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "fd_io.h"
-#include "key_press.h"
-#include "program.h"
+#include "app/program.h"
+#include "io/fd_io.h"
+#include "io/key_press.h"
 
 int main(int argc, char** argv) {
   fd_source in(0);

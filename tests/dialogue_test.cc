@@ -1,4 +1,4 @@
-#include "dialogue.h"
+#include "app/dialogue.h"
 
 #include <gtest/gtest.h>
 
@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "dialogue_cases.h"
-#include "exit_status.h"
-#include "input.h"
-#include "memory_io.h"
-#include "output.h"
-#include "plan_mode.h"
-#include "trip_format.h"
+#include "app/exit_status.h"
+#include "format/format.h"
+#include "io/input.h"
+#include "io/output.h"
+#include "plan/plan_mode.h"
+#include "support/dialogue_cases.h"
+#include "support/memory_io.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // needs goes back to a regular file, so that the next reader of the same
 // file gets it, and a pipe's read-ahead stays read.
 
-#include "fd_io.h"
+#include "io/fd_io.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 
 #include <string>
 
-#include "exit_status.h"
-#include "memory_io.h"
-#include "program.h"
+#include "app/exit_status.h"
+#include "app/program.h"
+#include "support/memory_io.h"
 #endif
 
 namespace {

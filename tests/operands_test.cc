@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "exhaustive_search.h"
-#include "exit_status.h"
-#include "memory_io.h"
-#include "program.h"
-#include "table_report.h"
-#include "trip_report.h"
+#include "app/exit_status.h"
+#include "app/program.h"
+#include "support/exhaustive_search.h"
+#include "support/memory_io.h"
+#include "support/table_report.h"
+#include "support/trip_report.h"
 
 namespace {
 

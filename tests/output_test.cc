@@ -12,11 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include "exit_status.h"
-#include "memory_io.h"
-#include "number_writer.h"
-#include "output.h"
-#include "program.h"
+#include "app/exit_status.h"
+#include "app/program.h"
+#include "io/number_writer.h"
+#include "io/output.h"
+#include "support/memory_io.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "dialogue_cases.h"
-#include "exhaustive_search.h"
-#include "program_under_test.h"
-#include "trip_report.h"
+#include "support/dialogue_cases.h"
+#include "support/exhaustive_search.h"
+#include "support/program_under_test.h"
+#include "support/trip_report.h"
 
 namespace {
 

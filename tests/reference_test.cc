@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "dialogue.h"
-#include "exhaustive_search.h"
-#include "exit_status.h"
-#include "memory_io.h"
-#include "trip_report.h"
+#include "app/dialogue.h"
+#include "app/exit_status.h"
+#include "support/exhaustive_search.h"
+#include "support/memory_io.h"
+#include "support/trip_report.h"
 
 namespace {
 

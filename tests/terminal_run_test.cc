@@ -24,8 +24,8 @@
 #include <thread>
 #include <vector>
 
-#include "console_screen.h"
-#include "program_under_test.h"
+#include "support/console_screen.h"
+#include "support/program_under_test.h"
 
 namespace {
 

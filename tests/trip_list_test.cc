@@ -2,7 +2,7 @@
 // by a bound worked out from how the planners move people, so every plan of
 // the largest group must fit, and must be a crossing that can be rowed.
 
-#include "trip_list.h"
+#include "plan/trip_list.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "crossing_plan.h"
+#include "plan/plan.h"
 
 namespace {
 

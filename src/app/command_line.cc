@@ -1,0 +1,149 @@
+#include "app/command_line.h"
+
+#include <cstring>
+
+namespace {
+
+bool is_digits(const char* text) {
+  if (*text == '\0') return false;
+  for (; *text != '\0'; ++text) {
+    if (*text < '0' || *text > '9') return false;
+  }
+  return true;
+}
+
+// A minus and digits alone is a negative time, and a minus alone is a word
+// like any other, as other tools that take numbers have it.
+bool is_time_word(const char* word) {
+  return word[0] != '-' || word[1] == '\0' || is_digits(word + 1);
+}
+
+// The value of a long option spelt NAME=VALUE, or null.
+const char* value_after(const char* word, const char* name) {
+  const size_t length = std::strlen(name);
+  return std::strncmp(word, name, length) == 0 && word[length] == '='
+             ? word + length + 1
+             : nullptr;
+}
+
+command_line refuse(command_line line, usage_fault fault, const char* word) {
+  line.what = command::refused;
+  line.fault = fault;
+  line.offending = word;
+  return line;
+}
+
+bool read_format(const char* value, trip_format* format) {
+  static const struct {
+    const char* name;
+    trip_format format;
+  } formats[] = {{"text", trip_format::text},
+                 {"table", trip_format::table},
+                 {"json", trip_format::json}};
+  for (const auto& f : formats) {
+    if (std::strcmp(value, f.name) != 0) continue;
+    *format = f.format;
+    return true;
+  }
+  return false;
+}
+
+// What the command line has said so far.
+struct reading {
+  command_line line;
+  bool optimal_given;
+  bool format_given;
+};
+
+// Takes the capacity or the format, given in word with this value.
+void take_valued(reading* r, const char* word, const char* value,
+                 bool is_capacity) {
+  if (is_capacity) {
+    if (r->line.capacity != nullptr) {
+      r->line = refuse(r->line, usage_fault::repeated_option, word);
+    } else {
+      r->line.capacity = value;
+    }
+  } else if (r->format_given) {
+    r->line = refuse(r->line, usage_fault::repeated_option, word);
+  } else if (!read_format(value, &r->line.format)) {
+    r->line = refuse(r->line, usage_fault::unknown_format, value);
+  }
+  r->format_given = r->format_given || !is_capacity;
+}
+
+// Reads the option at argv[*i], and its value from the next word when it
+// is not glued to it.
+void take_option(reading* r, int argc, const char* const* argv, int* i) {
+  const char* word = argv[*i];
+  const bool capacity =
+      std::strcmp(word, "-c") == 0 || std::strcmp(word, "--capacity") == 0;
+  if (capacity || std::strcmp(word, "--format") == 0) {
+    if (*i + 1 == argc) {
+      r->line = refuse(r->line, usage_fault::missing_value, word);
+    } else {
+      take_valued(r, word, argv[++*i], capacity);
+    }
+  } else if (const char* glued = value_after(word, "--capacity")) {
+    take_valued(r, word, glued, true);
+  } else if (const char* format = value_after(word, "--format")) {
+    take_valued(r, word, format, false);
+  } else if (word[1] == 'c') {
+    take_valued(r, word, word + 2, true);
+  } else if (std::strcmp(word, "--optimal") == 0 && !r->optimal_given) {
+    r->optimal_given = true;
+    r->line.mode = plan_mode::shortest;
+  } else {
+    r->line = refuse(r->line,
+                     std::strcmp(word, "--optimal") == 0
+                         ? usage_fault::repeated_option
+                         : usage_fault::unknown_option,
+                     word);
+  }
+}
+
+// The faults that only the whole command line shows.
+command_line check_group(const command_line& line) {
+  if (line.time_count > 0 && line.capacity == nullptr) {
+    return refuse(line, usage_fault::times_without_capacity, line.times[0]);
+  }
+  if (line.capacity != nullptr && line.time_count == 0) {
+    return refuse(line, usage_fault::capacity_without_times, line.capacity);
+  }
+  if (line.format == trip_format::json && line.capacity == nullptr) {
+    return refuse(line, usage_fault::json_without_group, nullptr);
+  }
+  return line;
+}
+
+}  // namespace
+
+command_line parse_command_line(int argc, const char* const* argv) {
+  reading r{command_line{command::plan,
+                         plan_mode::greedy,
+                         trip_format::text,
+                         nullptr,
+                         {},
+                         0,
+                         usage_fault::none,
+                         nullptr},
+            false, false};
+  bool options_ended = false;
+  for (int i = 1; i < argc && r.line.what == command::plan; ++i) {
+    const char* word = argv[i];
+    if (options_ended || is_time_word(word)) {
+      if (r.line.time_count < max_people)
+        r.line.times[r.line.time_count] = word;
+      ++r.line.time_count;
+    } else if (std::strcmp(word, "--") == 0) {
+      options_ended = true;
+    } else if (std::strcmp(word, "--help") == 0) {
+      r.line.what = command::help;
+    } else if (std::strcmp(word, "--version") == 0) {
+      r.line.what = command::version;
+    } else {
+      take_option(&r, argc, argv, &i);
+    }
+  }
+  return r.line.what == command::plan ? check_group(r.line) : r.line;
+}

@@ -1,0 +1,52 @@
+// The command line: the options, and the group when it is given as operands
+// (a capacity and the times).  It is read by hand, so that long options are
+// never abbreviated, a word such as -5 is a time rather than an option, and
+// no library's messages reach the user.
+
+#ifndef RIVER_CROSSING_APP_COMMAND_LINE_H_
+#define RIVER_CROSSING_APP_COMMAND_LINE_H_
+
+#include <cstdint>
+
+#include "format/format.h"
+#include "plan/group.h"
+#include "plan/plan_mode.h"
+
+// The name that every message on the error stream begins with, whatever
+// name the program was started by.
+constexpr char program_name[] = "river_crossing";
+
+// What the command line asks for.
+enum class command { plan, help, version, refused };
+
+// Why a command line is refused.
+enum class usage_fault {
+  none,
+  unknown_option,
+  repeated_option,
+  missing_value,   // -c, --capacity or --format as the last word
+  unknown_format,  // a --format value other than text, table or json
+  times_without_capacity,
+  capacity_without_times,
+  json_without_group,
+};
+
+struct command_line {
+  command what;
+  plan_mode mode;
+  trip_format format;
+  const char* capacity;           // the capacity's word, or null: a dialogue
+  const char* times[max_people];  // the first max_people times' words
+  int32_t time_count;             // every time given, even past max_people
+  usage_fault fault;
+  const char* offending;  // the word that the fault is about, or null
+};
+
+// Reads every argument after the program's name.  The first --help or
+// --version wins, unless an unknown option, a repeated one or a bad format
+// stands before it.  Options may stand anywhere among the times; "--" ends
+// them.  No word is read as a number here.
+// REQUIRES: argv[0] to argv[argc - 1] are strings.
+command_line parse_command_line(int argc, const char* const* argv);
+
+#endif  // RIVER_CROSSING_APP_COMMAND_LINE_H_

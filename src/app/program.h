@@ -1,0 +1,27 @@
+// The whole program behind main: it reads the command line, runs the
+// dialogue or plans the group given as operands, or answers --help and
+// --version, and checks at the end that the output was taken whole.  A
+// refused command line or number and a failed output are the only things it
+// writes to the error stream.
+
+#ifndef RIVER_CROSSING_APP_PROGRAM_H_
+#define RIVER_CROSSING_APP_PROGRAM_H_
+
+#include "app/dialogue.h"
+#include "io/byte_io.h"
+
+// Where the program reads, writes and waits.
+struct program_io {
+  byte_source* in;
+  byte_sink* out;
+  byte_sink* err;
+  key_press_fn wait_for_key;
+};
+
+// Runs the program with these arguments and returns its exit status
+// (exit_status.h).
+// REQUIRES: argv holds argc strings, the program's name first; io's ends
+// are all set.
+int run_program(int argc, const char* const* argv, const program_io& io);
+
+#endif  // RIVER_CROSSING_APP_PROGRAM_H_

@@ -1,0 +1,71 @@
+#include "format/json.h"
+
+#include "format/capacity_one.h"
+
+namespace {
+
+// Everything up to the trips; every name written here needs no escaping.
+void write_head(output* out, const crossing_group& group, plan_mode mode) {
+  out->write("{\"capacity\": ");
+  out->write_number(group.capacity);
+  out->write(", \"times\": [");
+  for (int32_t k = 0; k < group.people; ++k) {
+    if (k > 0) out->write(", ");
+    out->write_number(group.given[k]);
+  }
+  out->write("], \"plan\": ");
+  if (mode == plan_mode::shortest) {
+    out->write("\"shortest\"");
+  } else {
+    out->write("\"greedy\"");
+  }
+  out->write(", \"trips\": [");
+}
+
+// Writes trip i and moves the clock past it.
+void write_trip(output* out, const crossing_group& group, const trip_list& list,
+                int32_t i, int64_t* clock) {
+  const trip& t = list.trips[i];
+  const int32_t duration = trip_duration(list, i, group);
+  *clock += duration;
+  if (i > 0) out->write(", ");
+  if (t.way == trip_way::go) {
+    out->write("{\"direction\": \"go\"");
+  } else {
+    out->write("{\"direction\": \"return\"");
+  }
+  out->write(", \"people\": [");
+  for (int32_t k = t.first; k < t.first + t.count; ++k) {
+    if (k > t.first) out->write(", ");
+    out->write_number(list.names[k] + 1);
+  }
+  out->write("], \"duration\": ");
+  out->write_number(duration);
+  out->write(", \"clock\": ");
+  out->write_number(*clock);
+  out->write("}");
+}
+
+}  // namespace
+
+void write_json(output* out, const crossing_group& group, plan_mode mode,
+                const trip_list& list, int64_t total) {
+  write_head(out, group, mode);
+  int64_t clock = 0;
+  for (int32_t i = 0; i < list.length; ++i) {
+    write_trip(out, group, list, i, &clock);
+  }
+  out->write("], \"total\": ");
+  out->write_number(total);
+  out->write("}");
+  out->end_line();
+}
+
+void write_json_capacity_one(output* out, const crossing_group& group,
+                             plan_mode mode) {
+  write_head(out, group, mode);
+  out->write("], \"total\": null, \"reason\": \"");
+  out->write(capacity_one_text);
+  out->write("\"}");
+  out->end_line();
+}

@@ -1,0 +1,17 @@
+// The plan as the dialogue has always shown it: a "Go: " line for every
+// forward trip, listing who crosses, and a "Return: " line for every return.
+
+#ifndef RIVER_CROSSING_FORMAT_TEXT_H_
+#define RIVER_CROSSING_FORMAT_TEXT_H_
+
+#include <cstdint>
+
+#include "io/output.h"
+#include "plan/trip_list.h"
+
+// Writes every trip of the list as a whole line.  Each time on a "Go: "
+// line is followed by one space, so the line ends in one.
+void print_moves(output* out, const crossing_group& group,
+                 const trip_list& list);
+
+#endif  // RIVER_CROSSING_FORMAT_TEXT_H_

@@ -1,0 +1,38 @@
+#include "io/fd_io.h"
+
+#include <cerrno>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+int32_t fd_source::read_some(char* data, int32_t size, int* error) {
+#ifdef _WIN32
+  const int count = _read(fd_, data, static_cast<unsigned>(size));
+#else
+  const ssize_t count = read(fd_, data, static_cast<size_t>(size));
+#endif
+  if (count < 0) *error = errno;
+  return static_cast<int32_t>(count);
+}
+
+bool fd_source::seek_back(int32_t count) {
+#ifdef _WIN32
+  static_cast<void>(count);
+  return false;
+#else
+  return lseek(fd_, -static_cast<off_t>(count), SEEK_CUR) >= 0;
+#endif
+}
+
+int32_t fd_sink::write_some(const char* data, int32_t size, int* error) {
+#ifdef _WIN32
+  const int count = _write(fd_, data, static_cast<unsigned>(size));
+#else
+  const ssize_t count = write(fd_, data, static_cast<size_t>(size));
+#endif
+  if (count < 0) *error = errno;
+  return static_cast<int32_t>(count);
+}

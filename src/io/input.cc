@@ -1,0 +1,27 @@
+#include "io/input.h"
+
+#include <cerrno>
+
+bool input::fill() {
+  // A console may still give more after the end of the input was typed;
+  // that end must stay the end, as it does for a stream.
+  while (next_ == length_ && !ended_) {
+    int error = 0;
+    const int32_t count =
+        source_->read_some(block_, static_cast<int32_t>(sizeof block_), &error);
+    if (count < 0 && error == EINTR) continue;
+    if (count <= 0) {
+      ended_ = true;
+      break;
+    }
+    next_ = 0;
+    length_ = count;
+  }
+  return next_ < length_;
+}
+
+void input::give_back() {
+  if (next_ < length_ && source_->seek_back(length_ - next_)) {
+    next_ = length_;
+  }
+}

@@ -1,0 +1,40 @@
+// The program's input, read from a source in blocks.  A reader looks at the
+// bytes of the current block in place and says how many it used; whatever
+// was read ahead past them can be handed back to a source that can seek.
+
+#ifndef RIVER_CROSSING_IO_INPUT_H_
+#define RIVER_CROSSING_IO_INPUT_H_
+
+#include <cstdint>
+
+#include "io/byte_io.h"
+
+class input {
+ public:
+  // REQUIRES: source outlives this input.
+  explicit input(byte_source* source) : source_(source) {}
+
+  // Makes sure that unused bytes are at hand, reading the next block when
+  // the current one is used up.  Returns false at the end of the input, and
+  // from then on; a read that fails counts as the end.
+  bool fill();
+  // The unused bytes of the current block, from begin() to end().
+  const char* begin() const { return block_ + next_; }
+  const char* end() const { return block_ + length_; }
+  // Marks count bytes from begin() as used.
+  // REQUIRES: count <= end() - begin().
+  void use(int32_t count) { next_ += count; }
+  // Hands the unused bytes back to the source, so that the next reader of
+  // the same file starts right after the last byte used.  Where the source
+  // cannot take them back they stay here.
+  void give_back();
+
+ private:
+  byte_source* source_;
+  int32_t next_ = 0;
+  int32_t length_ = 0;
+  bool ended_ = false;
+  char block_[4096];
+};
+
+#endif  // RIVER_CROSSING_IO_INPUT_H_

@@ -1,0 +1,78 @@
+#include "io/number_reader.h"
+
+#include <cstring>
+
+namespace {
+
+// The C locale's whitespace, spelled out so that no locale can widen it.
+bool is_space(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
+         c == '\r';
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+int64_t limit_of(const number_scan& scan) {
+  return scan.negative ? 2147483648LL : 2147483647LL;
+}
+
+// Returns false at the end of the input.
+bool skip_space(input* in) {
+  while (in->fill()) {
+    const char* at = in->begin();
+    while (at != in->end() && is_space(*at)) ++at;
+    in->use(static_cast<int32_t>(at - in->begin()));
+    if (at != in->end()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// Once the magnitude is past the limit it stops growing, so no run of
+// digits is long enough to overflow it.  A sign counts only as the first
+// character of the token.
+const char* scan_number(number_scan* scan, const char* begin, const char* end) {
+  const char* at = begin;
+  if (scan->length == 0 && at != end && (*at == '-' || *at == '+')) {
+    scan->negative = *at++ == '-';
+  }
+  const char* digits = at;
+  const int64_t limit = limit_of(*scan);
+  int64_t magnitude = scan->magnitude;
+  for (; at != end && is_digit(*at); ++at) {
+    if (magnitude <= limit) magnitude = magnitude * 10 + (*at - '0');
+  }
+  scan->any_digit = scan->any_digit || at != digits;
+  scan->magnitude = magnitude;
+  scan->length += static_cast<int32_t>(at - begin);
+  return at;
+}
+
+read_status finish_number(const number_scan& scan, bool ended, int32_t* value) {
+  if (!scan.any_digit || !ended) return read_status::not_a_number;
+  if (scan.magnitude > limit_of(scan)) return read_status::out_of_range;
+  *value =
+      static_cast<int32_t>(scan.negative ? -scan.magnitude : scan.magnitude);
+  return read_status::ok;
+}
+
+read_status read_word(const char* word, int32_t* value) {
+  number_scan scan;
+  const char* end = word + std::strlen(word);
+  return finish_number(scan, scan_number(&scan, word, end) == end, value);
+}
+
+// A token may run across blocks, so the scan goes on into the next one for
+// as long as it takes each block whole.
+read_status read_number(input* in, int32_t* value) {
+  if (!skip_space(in)) return read_status::missing;
+  number_scan scan;
+  for (;;) {
+    const char* stop = scan_number(&scan, in->begin(), in->end());
+    in->use(static_cast<int32_t>(stop - in->begin()));
+    if (stop != in->end()) break;
+    if (!in->fill()) return finish_number(scan, true, value);
+  }
+  return finish_number(scan, is_space(*in->begin()), value);
+}

@@ -1,0 +1,61 @@
+// The program's output on its way to a sink.  It collects what is written in
+// a fixed buffer and hands it over whole, retrying what the sink did not
+// take.  The first failed hand-over is remembered with the system's reason
+// for it, and from then on nothing more is taken, so no gap goes unnoticed.
+
+#ifndef RIVER_CROSSING_IO_OUTPUT_H_
+#define RIVER_CROSSING_IO_OUTPUT_H_
+
+#include <cstdint>
+
+#include "io/byte_io.h"
+
+// When the collected text is handed over on its own.
+enum class flush_mode {
+  at_line_ends,  // a console shows every line as soon as it is written
+  when_full,     // a script gets it in as few writes as possible
+};
+
+class output {
+ public:
+  // REQUIRES: sink outlives this output.
+  output(byte_sink* sink, flush_mode mode) : sink_(sink), mode_(mode) {}
+
+  // Writes length bytes of text.
+  void write(const char* text, int32_t length) {
+    if (length > room()) return write_in_pieces(text, length);
+    for (int32_t k = 0; k < length; ++k) text_[used_ + k] = text[k];
+    used_ += length;
+  }
+  // Writes a string literal, whose length is known where it is written.
+  template <int32_t size>
+  void write(const char (&text)[size]) {
+    write(text, size - 1);
+  }
+  // Writes NUL-terminated text made at run time.
+  void write_text(const char* text);
+  // Writes value in plain decimal.
+  void write_number(int64_t value);
+  // Writes one line end, and hands everything over when the mode says so.
+  void end_line();
+  // Hands over everything written so far.
+  void flush();
+
+  // Whether any hand-over failed.
+  bool failed() const { return failed_; }
+  // The reason the first failed hand-over gave, or 0 if it gave none.
+  int error() const { return error_; }
+
+ private:
+  int32_t room() const { return static_cast<int32_t>(sizeof text_) - used_; }
+  void write_in_pieces(const char* text, int32_t length);
+
+  byte_sink* sink_;
+  flush_mode mode_;
+  bool failed_ = false;
+  int error_ = 0;
+  int32_t used_ = 0;
+  char text_[8192];
+};
+
+#endif  // RIVER_CROSSING_IO_OUTPUT_H_

@@ -1,0 +1,31 @@
+// The group that crosses: its size, its boat and its times, as given and in
+// ascending order.  People are known by their place in the group as given,
+// and inside the planners by their rank in the ascending order of times.
+
+#ifndef RIVER_CROSSING_PLAN_GROUP_H_
+#define RIVER_CROSSING_PLAN_GROUP_H_
+
+#include <cstdint>
+
+// The size of every per-person table.
+constexpr int32_t max_people = 50;
+
+// The group as given, and in ascending order of times.
+struct crossing_group {
+  int32_t people;
+  int32_t capacity;            // as given, even above people
+  int32_t given[max_people];   // the times in the order given
+  int32_t times[max_people];   // the same times, ascending
+  int32_t places[max_people];  // places[rank]: where times[rank] was given
+};
+
+// Sorts the given times into times and notes their places.
+// REQUIRES: 1 <= group->people <= max_people; given[0, people) set.
+void order_group(crossing_group* group);
+
+// Sorts times[0, people) ascending by selection, and places[0, people) along
+// with them, so that places[rank] still says where that time came from.
+// REQUIRES: 0 <= people <= max_people.
+void sort_times(int32_t* times, int32_t people, int32_t* places);
+
+#endif  // RIVER_CROSSING_PLAN_GROUP_H_

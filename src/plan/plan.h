@@ -1,0 +1,20 @@
+// Plans a group's crossing with the planner asked for and lays it out as a
+// list of trips, which is all that the formats need.
+
+#ifndef RIVER_CROSSING_PLAN_PLAN_H_
+#define RIVER_CROSSING_PLAN_PLAN_H_
+
+#include <cstdint>
+
+#include "plan/plan_mode.h"
+#include "plan/trip_list.h"
+
+// Plans the crossing into *list and returns its total time.  A boat larger
+// than the group carries the whole group, and no more.  No total can leave
+// 64 bits: it adds up at most max_trips times of 32 bits.
+// REQUIRES: group ordered (order_group); group.capacity >= 2; times not
+// negative for plan_mode::shortest.
+int64_t plan_crossing(const crossing_group& group, plan_mode mode,
+                      trip_list* list);
+
+#endif  // RIVER_CROSSING_PLAN_PLAN_H_

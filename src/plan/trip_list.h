@@ -1,0 +1,65 @@
+// A whole plan as a list of trips, each with its way across and who is
+// aboard, by their place in the group as it was given.  Both planners lay
+// their plans out in one, and every format is written from it.
+
+#ifndef RIVER_CROSSING_PLAN_TRIP_LIST_H_
+#define RIVER_CROSSING_PLAN_TRIP_LIST_H_
+
+#include <cstdint>
+
+#include "plan/group.h"
+#include "plan/move_sink.h"
+
+// The most forward trips of either plan.  Every forward trip but the last
+// carries at least two people, since one that carries fewer has emptied the
+// near side.  People come back as often as the boat does, so a plan with f
+// forward trips makes people + f - 1 boardings, and so at least
+// 2 (f - 1) + 1 <= people + f - 1, which is f <= people.
+constexpr int32_t max_forward_trips = max_people;
+// Forward trips with the returns between them.
+constexpr int32_t max_trips = 2 * max_forward_trips - 1;
+// Every boarding and every return names one person.
+constexpr int32_t max_names = max_people + 2 * (max_forward_trips - 1);
+
+enum class trip_way { go, back };
+
+struct trip {
+  trip_way way;
+  int32_t first;  // the first of this trip's names in trip_list::names
+  int32_t count;  // how many are aboard
+};
+
+struct trip_list {
+  trip trips[max_trips];
+  int32_t names[max_names];  // places in the group, trip after trip
+  int32_t length;            // trips used
+  int32_t named;             // names used
+  // A plan did not fit.  By the bounds above no plan of max_people can
+  // make it so; the tests try every capacity to hold them to that.
+  bool cut_short;
+};
+
+// Puts the events of a plan into a list, naming each person by place.  A
+// plan longer than the bounds above would be cut short and marked so.
+class trip_recorder final : public move_sink {
+ public:
+  // REQUIRES: list and group outlive this recorder.
+  trip_recorder(trip_list* list, const crossing_group& group);
+  void trip_begins() override;
+  void person_boards(int32_t rank) override;
+  void person_returns(int32_t rank) override;
+
+ private:
+  void add_trip(trip_way way);
+  void add_name(int32_t rank);
+
+  trip_list* list_;
+  const crossing_group& group_;
+};
+
+// How long trip i takes: the slowest aboard.
+// REQUIRES: 0 <= i < list.length.
+int32_t trip_duration(const trip_list& list, int32_t i,
+                      const crossing_group& group);
+
+#endif  // RIVER_CROSSING_PLAN_TRIP_LIST_H_

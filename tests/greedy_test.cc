@@ -1,0 +1,70 @@
+#include "plan/greedy.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The log as a string of 'E' (escort) and 'S' (shuttle), one per cycle.
+std::string log_string(const cycle_log& log) {
+  std::string kinds;
+  for (int32_t i = 0; i < log.length; ++i) {
+    kinds += log.entries[i] == plan_kind::escort ? 'E' : 'S';
+  }
+  return kinds;
+}
+
+TEST(PlannerTest, KeepsTheCheaperCycleAndTiesGoToEscort) {
+  static const struct {
+    std::vector<int32_t> times;  // ascending
+    int32_t capacity;
+    const char* log;
+    int64_t total;
+  } cases[] = {
+      // Shuttle 15 beats escort 17, then both cost 17 and escort wins.
+      {{1, 2, 5, 10}, 2, "SE", 17},
+      {{1, 4, 7}, 3, "E", 7},
+      // Greedy: a schedule of 23 exists, but the planner keeps its 28.
+      {{1, 2, 11, 13, 16}, 3, "E", 28},
+      {{1, 3, 6, 8, 12, 15, 20}, 3, "S", 38},
+      {{1, 1, 3, 4, 5, 9}, 2, "SSE", 20},
+      {{1, 20, 21, 22}, 2, "EE", 65},
+      {{42}, 1, "E", 42},
+      {{-5, 0, 3}, 2, "E", -2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.times) + " with capacity " +
+                 std::to_string(c.capacity));
+    cycle_log log{};
+    const int64_t total = plan_cycles(
+        c.times.data(), static_cast<int32_t>(c.times.size()), c.capacity, &log);
+    EXPECT_EQ(c.log, log_string(log));
+    EXPECT_EQ(c.total, total);
+  }
+}
+
+// Every cycle but the last moves capacity * (capacity - 1) people for good,
+// so 50 people take 25 cycles with capacity 2, 2 with capacity 7, 1 with 50.
+TEST(PlannerTest, CycleCountFollowsCapacity) {
+  std::vector<int32_t> times(max_people);
+  std::iota(times.begin(), times.end(), 1);
+  for (int32_t capacity = 2; capacity <= max_people; ++capacity) {
+    const int32_t moved = capacity * (capacity - 1);
+    const int32_t expected = (max_people - 1 + moved - 1) / moved;
+    cycle_log log{};
+    plan_cycles(times.data(), max_people, capacity, &log);
+    EXPECT_EQ(expected, log.length) << "capacity " << capacity;
+    if (capacity == 2) {
+      EXPECT_EQ(25, log.length);
+    }
+    if (capacity == 7) {
+      EXPECT_EQ(2, log.length);
+    }
+  }
+}
+
+}  // namespace

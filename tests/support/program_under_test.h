@@ -1,0 +1,126 @@
+// Which built program the process-level tests run, and how.  By default it is
+// the native build; RIVER_CROSSING_PROGRAM, RIVER_CROSSING_RUNNER and
+// RIVER_CROSSING_CRLF let the same tests run a cross-built program under an
+// emulator that writes Windows line ends.  run_program starts it with POSIX
+// calls or with Win32 ones, whichever the tests are built for.
+
+#ifndef RIVER_CROSSING_TESTS_SUPPORT_PROGRAM_UNDER_TEST_H_
+#define RIVER_CROSSING_TESTS_SUPPORT_PROGRAM_UNDER_TEST_H_
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+inline std::string environment_or(const char* name, const char* fallback) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0' ? value : fallback;
+}
+
+// True when the program runs under an emulator rather than by itself.
+inline bool program_is_emulated() {
+  return !environment_or("RIVER_CROSSING_RUNNER", "").empty();
+}
+
+// The command line that starts the program.
+inline std::vector<std::string> program_command() {
+  std::vector<std::string> command;
+  if (program_is_emulated()) {
+    command.push_back(environment_or("RIVER_CROSSING_RUNNER", ""));
+  }
+  command.push_back(
+      environment_or("RIVER_CROSSING_PROGRAM", RIVER_CROSSING_BUILT_PROGRAM));
+  return command;
+}
+
+#ifndef _WIN32
+// Replaces the calling process, a forked child, with the program started by
+// command; 127 tells the parent that it could not be started.
+[[noreturn]] inline void exec_command(const std::vector<std::string>& command) {
+  std::vector<char*> argv;
+  for (const std::string& word : command) {
+    argv.push_back(const_cast<char*>(word.c_str()));
+  }
+  argv.push_back(nullptr);
+  execvp(argv[0], argv.data());
+  _exit(127);
+}
+#endif
+
+// The output the program should write for `expected`, which has "\n" ends.
+inline std::string in_program_line_ends(const std::string& expected) {
+#ifdef _WIN32
+  constexpr char kWindowsLineEnds[] = "1";
+#else
+  constexpr char kWindowsLineEnds[] = "0";
+#endif
+  if (environment_or("RIVER_CROSSING_CRLF", kWindowsLineEnds) != "1") {
+    return expected;
+  }
+  std::string converted;
+  for (char c : expected) {
+    if (c == '\n') converted += '\r';
+    converted += c;
+  }
+  return converted;
+}
+
+// How standard input reaches the program.
+enum class input_kind {
+  pipe_closed_after_input,
+  pipe_left_open,  // a program that waited on it would never end
+  dev_null,
+};
+
+// Where standard output goes.
+enum class output_kind {
+  pipe,
+  full_device,  // every write fails: a full disk
+  closed,
+  broken_pipe,  // a pipe whose reader has gone
+};
+
+struct run_setup {
+  std::string input;
+  std::vector<std::string> args = {};
+  input_kind in = input_kind::pipe_closed_after_input;
+  output_kind out = output_kind::pipe;
+};
+
+struct run_result {
+  bool ended = false;   // false when it had to be killed at the deadline
+  bool exited = false;  // it returned or exited rather than died by a signal
+  int exit_code = -1;
+  int signal = 0;  // the signal that ended it
+  std::string out;
+  std::string err;
+};
+
+// The signal that a write to a pipe without a reader raises; 0 where there
+// is none (Windows).
+#ifdef _WIN32
+constexpr int kBrokenPipeSignal = 0;
+#else
+constexpr int kBrokenPipeSignal = SIGPIPE;
+#endif
+
+// When a run that has not ended by itself is killed.
+inline std::chrono::steady_clock::time_point run_deadline() {
+  return std::chrono::steady_clock::now() +
+         std::chrono::seconds(
+             std::stoi(environment_or("RIVER_CROSSING_TIMEOUT", "20")));
+}
+
+// True where output_kind::full_device can be had: a /dev/full.
+bool have_full_device();
+
+// Starts the program with setup's arguments, gives it setup's input and
+// waits for it to end, collecting what it writes, until run_deadline().
+run_result run_program(const run_setup& setup);
+
+#endif  // RIVER_CROSSING_TESTS_SUPPORT_PROGRAM_UNDER_TEST_H_

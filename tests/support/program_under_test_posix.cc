@@ -1,0 +1,117 @@
+// run_program with fork and exec, and pipes watched with poll.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "support/program_under_test.h"
+
+namespace {
+
+// The child keeps no other end of the pipes: a write end of its own input
+// left open would keep it from ever seeing the end of that input.
+[[noreturn]] void exec_program(const run_setup& setup, int in_fd, int out_fd,
+                               int err_fd) {
+  if (setup.in == input_kind::dev_null) in_fd = open("/dev/null", O_RDONLY);
+  if (setup.out == output_kind::full_device) {
+    out_fd = open("/dev/full", O_WRONLY);
+  }
+  dup2(in_fd, 0);
+  dup2(out_fd, 1);
+  dup2(err_fd, 2);
+  for (int fd = 3; fd < 64; ++fd) close(fd);
+  if (setup.out == output_kind::closed) close(1);
+  signal(SIGPIPE, SIG_DFL);  // the parent ignores it, and exec keeps that
+  std::vector<std::string> command = program_command();
+  command.insert(command.end(), setup.args.begin(), setup.args.end());
+  exec_command(command);
+}
+
+// Reads what is there without blocking, up to the end of the pipe.
+void drain(int fd, std::string* into) {
+  char buffer[4096];
+  for (;;) {
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, 0) <= 0) return;
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n <= 0) return;
+    into->append(buffer, static_cast<size_t>(n));
+  }
+}
+
+void record_status(int status, run_result* result) {
+  result->exited = WIFEXITED(status);
+  result->exit_code = result->exited ? WEXITSTATUS(status) : -1;
+  result->signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+}
+
+// Waits for the child to end, collecting its output, until the deadline.
+// The exit is watched rather than the end of the pipes, since an emulator
+// may leave a helper process holding them open.
+void collect(pid_t child, int out_fd, int err_fd, run_result* result) {
+  const auto deadline = run_deadline();
+  int status = 0;
+  while (std::chrono::steady_clock::now() < deadline) {
+    pollfd p[2] = {{out_fd, POLLIN, 0}, {err_fd, POLLIN, 0}};
+    poll(p, 2, 20);
+    drain(out_fd, &result->out);
+    drain(err_fd, &result->err);
+    if (waitpid(child, &status, WNOHANG) == child) {
+      result->ended = true;
+      record_status(status, result);
+      drain(out_fd, &result->out);
+      drain(err_fd, &result->err);
+      return;
+    }
+  }
+  kill(child, SIGKILL);
+  waitpid(child, &status, 0);
+  record_status(status, result);
+}
+
+}  // namespace
+
+bool have_full_device() { return access("/dev/full", W_OK) == 0; }
+
+run_result run_program(const run_setup& setup) {
+  int in[2], out[2], err[2];
+  if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return {};
+  const pid_t child = fork();
+  if (child == 0) exec_program(setup, in[0], out[1], err[1]);
+  close(in[0]);
+  close(out[1]);
+  close(err[1]);
+  int out_read = out[0];
+  if (setup.out == output_kind::broken_pipe) {
+    close(out_read);
+    out_read = -1;  // poll passes over it
+  }
+  signal(SIGPIPE, SIG_IGN);
+  if (setup.in != input_kind::dev_null) {
+    // A program that needs none of its input may have ended before it is
+    // written, and then nobody is left to read it.
+    const ssize_t written =
+        write(in[1], setup.input.data(), setup.input.size());
+    if (written != static_cast<ssize_t>(setup.input.size())) {
+      EXPECT_EQ(EPIPE, errno) << "wrote " << written << " of the input";
+    }
+  }
+  if (setup.in != input_kind::pipe_left_open) close(in[1]);
+  run_result result;
+  collect(child, out_read, err[0], &result);
+  if (setup.in == input_kind::pipe_left_open) close(in[1]);
+  if (out_read >= 0) close(out_read);
+  close(err[0]);
+  return result;
+}
