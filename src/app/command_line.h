@@ -29,12 +29,15 @@ enum class usage_fault {
   times_without_capacity,
   capacity_without_times,
   json_without_group,
+  batch_with_group,  // --batch with a capacity or a time
+  batch_format,      // --batch with a format other than json
 };
 
 struct command_line {
   command what;
   plan_mode mode;
   trip_format format;
+  bool batch;                     // the groups are read, one to a line
   const char* capacity;           // the capacity's word, or null: a dialogue
   const char* times[max_people];  // the first max_people times' words
   int32_t time_count;             // every time given, even past max_people

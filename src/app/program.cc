@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "app/batch.h"
 #include "app/command_line.h"
 #include "app/dialogue.h"
 #include "app/exit_status.h"
@@ -16,6 +17,7 @@ void write_help(output* out) {
       "river_crossing [--optimal] [--format=text|table]\n"
       "river_crossing [--optimal] [--format=text|table|json] --capacity=C "
       "TIME...\n"
+      "river_crossing --batch [--optimal] [--format=json]\n"
       "river_crossing --help | --version\n"
       "\n"
       "Plans how a group crosses a river in one boat that somebody has to\n"
@@ -26,6 +28,9 @@ void write_help(output* out) {
       "  -c, --capacity=C  the boat carries C; the TIMEs are the group\n"
       "  --format=F        text (the default), table, or json (with TIMEs)\n"
       "  --optimal         print a shortest crossing, not the greedy plan\n"
+      "  --batch           plan one group a line of standard input (C "
+      "TIME...),\n"
+      "                    one JSON object a line\n"
       "  --help            show this help and exit\n"
       "  --version         show the version and exit\n"
       "\n"
@@ -54,6 +59,10 @@ void write_fault(output* err, const command_line& line) {
        "' is given without any TIME"},
       {usage_fault::json_without_group,
        "--format=json needs the group on the command line", ""},
+      {usage_fault::batch_with_group, "'",
+       "' is given with --batch, which reads the groups from standard "
+       "input"},
+      {usage_fault::batch_format, "--batch writes json only, not '", "'"},
   };
   for (const auto& w : words) {
     if (w.fault != line.fault) continue;
@@ -89,6 +98,7 @@ int report_write_error(output* err, int error) {
 
 int run_plan(const command_line& line, const program_io& io, output* out,
              output* err) {
+  if (line.batch) return run_batch(io.in, out, line.mode);
   if (line.capacity != nullptr) return run_operands(line, out, err);
   input reader(io.in);
   return run_dialogue(&reader, out, io.wait_for_key, line.mode, line.format);
@@ -102,7 +112,8 @@ int run_program(int argc, const char* const* argv, const program_io& io) {
   const command_line line = parse_command_line(argc, argv);
   output errors(io.err, flush_mode::at_line_ends);
   if (line.what == command::refused) return refuse_command_line(&errors, line);
-  const bool dialogue = line.what == command::plan && line.capacity == nullptr;
+  const bool dialogue =
+      line.what == command::plan && line.capacity == nullptr && !line.batch;
   output checked(io.out,
                  dialogue ? flush_mode::at_line_ends : flush_mode::when_full);
   int status = exit_ok;

@@ -27,6 +27,16 @@ bool skip_space(input* in) {
   return false;
 }
 
+// Reads past the rest of a token that is already known not to be a number.
+void skip_token(input* in, bool (*ends_token)(char)) {
+  while (in->fill()) {
+    const char* at = in->begin();
+    while (at != in->end() && !ends_token(*at)) ++at;
+    in->use(static_cast<int32_t>(at - in->begin()));
+    if (at != in->end()) return;
+  }
+}
+
 }  // namespace
 
 // Once the magnitude is past the limit it stops growing, so no run of
@@ -75,4 +85,17 @@ read_status read_number(input* in, int32_t* value) {
     if (!in->fill()) return finish_number(scan, true, value);
   }
   return finish_number(scan, is_space(*in->begin()), value);
+}
+
+read_status read_token(input* in, bool (*ends_token)(char), int32_t* value) {
+  number_scan scan;
+  for (;;) {
+    const char* stop = scan_number(&scan, in->begin(), in->end());
+    in->use(static_cast<int32_t>(stop - in->begin()));
+    if (stop != in->end()) break;
+    if (!in->fill()) return finish_number(scan, true, value);
+  }
+  if (ends_token(*in->begin())) return finish_number(scan, true, value);
+  skip_token(in, ends_token);
+  return read_status::not_a_number;
 }
