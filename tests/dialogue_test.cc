@@ -16,8 +16,8 @@
 
 namespace {
 
-int key_presses = 0;
-void count_key_press() { ++key_presses; }
+// Counts the key waits in the int that it is handed.
+void count_key_press(void* count) { ++*static_cast<int*>(count); }
 
 struct outcome {
   int status;
@@ -26,10 +26,10 @@ struct outcome {
 };
 
 outcome run(const std::string& input, plan_mode mode = plan_mode::greedy) {
-  key_presses = 0;
+  int key_presses = 0;
   std::string output;
-  const int status =
-      run_dialogue_on(input, &output, mode, trip_format::text, count_key_press);
+  const int status = run_dialogue_on(input, &output, mode, trip_format::text,
+                                     {count_key_press, &key_presses});
   return outcome{status, output, key_presses};
 }
 
@@ -153,15 +153,21 @@ TEST(DialogueTest, ReadsNumbersAcrossBlocksAndEveryWhitespace) {
     memory_sink sink;
     input in(&source);
     output out(&sink, flush_mode::at_line_ends);
-    EXPECT_EQ(exit_ok, run_dialogue(&in, &out, no_key, plan_mode::greedy,
-                                    trip_format::text));
+    EXPECT_EQ(exit_ok, run_dialogue(&in, &out, {no_key, nullptr},
+                                    plan_mode::greedy, trip_format::text));
     EXPECT_EQ(dialogue_cases[0].output, sink.taken);
   }
 }
 
-const memory_source* key_source = nullptr;
-std::string rest_at_key;
-void note_rest_at_key() { rest_at_key = key_source->rest(); }
+// What was left in a source when the key wait came.
+struct rest_at_key {
+  const memory_source* source;
+  std::string rest;
+};
+void note_rest_at_key(void* note) {
+  auto* n = static_cast<rest_at_key*>(note);
+  n->rest = n->source->rest();
+}
 
 // From a file the next reader starts right after the last digit needed, on
 // both ways out; a pipe cannot take back what was read ahead.
@@ -182,11 +188,10 @@ TEST(DialogueTest, HandsBackWhatFollowsTheLastNumberWhereItCan) {
     memory_sink sink;
     input in(&source);
     output out(&sink, flush_mode::at_line_ends);
-    key_source = &source;
-    rest_at_key = "(no key wait)";
-    EXPECT_EQ(exit_ok, run_dialogue(&in, &out, note_rest_at_key,
+    rest_at_key note{&source, "(no key wait)"};
+    EXPECT_EQ(exit_ok, run_dialogue(&in, &out, {note_rest_at_key, &note},
                                     plan_mode::greedy, trip_format::text));
-    EXPECT_EQ(c.rest, rest_at_key) << "handed back by the time of the key";
+    EXPECT_EQ(c.rest, note.rest) << "handed back by the time of the key";
   }
 }
 
@@ -214,9 +219,15 @@ class typed_lines final : public byte_source {
   const memory_sink* console_;
 };
 
-const memory_sink* shown_console = nullptr;
-std::string shown_at_key_press;
-void note_console_at_key_press() { shown_at_key_press = shown_console->taken; }
+// What a console showed when the key wait came.
+struct shown_at_key {
+  const memory_sink* console;
+  std::string shown;
+};
+void note_console_at_key_press(void* note) {
+  auto* n = static_cast<shown_at_key*>(note);
+  n->shown = n->console->taken;
+}
 
 // Every prompt is on the console before the program waits, and every line
 // end that the program writes goes out at once: the newline that opens the
@@ -226,13 +237,13 @@ TEST(DialogueTest, ShowsEveryPromptBeforeTheWaitAndEveryLineAsItEnds) {
   typed_lines typed({"4\n", "2\n", "1 2 5 10\n"}, &console);
   input in(&typed);
   output out(&console, flush_mode::at_line_ends);
-  shown_console = &console;
-  EXPECT_EQ(exit_ok, run_dialogue(&in, &out, note_console_at_key_press,
+  shown_at_key note{&console, "(no key wait)"};
+  EXPECT_EQ(exit_ok, run_dialogue(&in, &out, {note_console_at_key_press, &note},
                                   plan_mode::greedy, trip_format::text));
   const std::vector<std::string> expected_waits = {
       ASK_PEOPLE, ASK_PEOPLE ASK_CAPACITY, ASK_PEOPLE ASK_CAPACITY ASK_TIMES};
   EXPECT_EQ(expected_waits, typed.shown_at_waits);
-  EXPECT_EQ(dialogue_cases[0].output, shown_at_key_press);
+  EXPECT_EQ(dialogue_cases[0].output, note.shown);
   const std::vector<std::string> expected_hand_overs = {
       "Enter number of people: ",
       "\nCapacity of boat: ",
