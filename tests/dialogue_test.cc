@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -192,6 +195,76 @@ TEST(DialogueTest, HandsBackWhatFollowsTheLastNumberWhereItCan) {
     EXPECT_EQ(exit_ok, run_dialogue(&in, &out, {note_rest_at_key, &note},
                                     plan_mode::greedy, trip_format::text));
     EXPECT_EQ(c.rest, note.rest) << "handed back by the time of the key";
+  }
+}
+
+// Hands out its text in one read, then fails every read with one error.
+class failing_source final : public byte_source {
+ public:
+  failing_source(std::string text, int error)
+      : text_(std::move(text)), error_(error) {}
+  int32_t read_some(char* data, int32_t size, int* error) override {
+    if (text_.empty()) {
+      ++failed_reads;
+      *error = error_;
+      return -1;
+    }
+    EXPECT_LE(text_.size(), static_cast<size_t>(size));
+    text_.copy(data, text_.size());
+    const auto count = static_cast<int32_t>(text_.size());
+    text_.clear();
+    return count;
+  }
+
+  int failed_reads = 0;
+
+ private:
+  std::string text_;
+  int error_;
+};
+
+// A read that fails ends the input, but the dialogue says that it could not
+// be read, in the system's words, rather than that it ended; a token that
+// ran up to the failure may have been cut short, so it is not taken.
+TEST(DialogueTest, ReportsAReadThatFailsInTheSystemsWords) {
+  static const struct {
+    const char* input;
+    int error;
+    const char* prompts;  // the prompts written before, or the whole output
+    int status;
+  } cases[] = {
+      {"", EISDIR, ASK_PEOPLE, 1},
+      {"4\n2\n1 2 ", EIO, ASK_PEOPLE ASK_CAPACITY ASK_TIMES, 1},
+      {"4\n2\n1 2", EAGAIN, ASK_PEOPLE ASK_CAPACITY ASK_TIMES, 1},
+      {"4", EIO, ASK_PEOPLE, 1},
+      {"4 2 1 2 5 10\n", EIO, dialogue_cases[0].output, 0},
+      {"4 1", EIO, ASK_PEOPLE ASK_CAPACITY, 1},
+      {"4 1 ", EIO,
+       ASK_PEOPLE ASK_CAPACITY
+       "\nNo solution. Becuase,boat capacity is only one.\n",
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.input) + " then " + std::strerror(c.error));
+    failing_source source(c.input, c.error);
+    memory_sink sink;
+    input in(&source);
+    output out(&sink, flush_mode::at_line_ends);
+    int key_presses = 0;
+    EXPECT_EQ(c.status, run_dialogue(&in, &out, {count_key_press, &key_presses},
+                                     plan_mode::greedy, trip_format::text));
+    out.flush();
+    const std::string expected = c.status == 0
+                                     ? std::string(c.prompts)
+                                     : c.prompts +
+                                           std::string(
+                                               "\nError: the input could not "
+                                               "be read: ") +
+                                           std::strerror(c.error) + "\n";
+    EXPECT_EQ(expected, sink.taken);
+    EXPECT_EQ(1, key_presses);
+    EXPECT_EQ(c.status == 0 ? 0 : 1, source.failed_reads)
+        << "a failed input is read once";
   }
 }
 
