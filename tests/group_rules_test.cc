@@ -27,16 +27,14 @@ class scripted_numbers final : public number_source {
  public:
   explicit scripted_numbers(std::vector<answer> script)
       : script_(std::move(script)) {}
-  read_status next(asked_value value, int32_t index, int32_t* number,
-                   int* error) override {
+  number_read next(asked_value value, int32_t index) override {
     asked += value == asked_value::people     ? "P"
              : value == asked_value::capacity ? "C"
                                               : std::to_string(index);
-    if (next_ == script_.size()) return read_status::missing;
+    if (next_ == script_.size()) return number_read{read_status::missing, 0, 0};
     const answer& a = script_[next_++];
-    *number = a.number;
-    if (a.status == read_status::failed) *error = EIO;
-    return a.status;
+    return number_read{a.status, a.number,
+                       a.status == read_status::failed ? EIO : 0};
   }
 
   std::string asked;  // P, C, and the index of each time asked for
@@ -198,7 +196,7 @@ TEST(GroupRulesTest, ChecksInTheDocumentedOrderAndStopsAtTheFirstRefusal) {
     EXPECT_EQ(c.kind, o.refused.kind);
     EXPECT_EQ(c.script[0].number, o.refused.people);
     if (c.kind == refusal_kind::out_of_range) {
-      EXPECT_EQ(c.lowest, o.refused.lowest);
+      EXPECT_EQ(c.lowest, o.refused.range.lowest);
     }
     EXPECT_EQ(c.kind == refusal_kind::unreadable ? EIO : 0, o.refused.error);
   }

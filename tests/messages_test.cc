@@ -72,21 +72,21 @@ TEST(MessagesTest, WritesTheWordsOfEachRefusalAlone) {
     refusal r;
     std::string words;
   } cases[] = {
-      {{nan, asked_value::time, 2, 3, 0, 0, 0},
+      {{nan, asked_value::time, 2, 3, {0, 0}, 0},
        "time 2 of 3 is not a whole number."},
-      {{nan, asked_value::people, 0, 0, 1, 50, 0},
+      {{nan, asked_value::people, 0, 0, {1, 50}, 0},
        "the number of people is not a whole number."},
-      {{range, asked_value::capacity, 0, 4, 2, 2147483647, 0},
+      {{range, asked_value::capacity, 0, 4, {2, 2147483647}, 0},
        "the capacity of the boat is out of range; it must be from 2 to "
        "2147483647."},
-      {{range, asked_value::time, 1, 1, -2147483647 - 1, 2147483647, 0},
+      {{range, asked_value::time, 1, 1, {-2147483647 - 1, 2147483647}, 0},
        "time 1 of 1 is out of range; it must be from -2147483648 to "
        "2147483647."},
-      {{refusal_kind::missing, asked_value::time, 3, 4, 0, 0, 0},
+      {{refusal_kind::missing, asked_value::time, 3, 4, {0, 0}, 0},
        "the input ended before time 3 of 4."},
-      {{refusal_kind::unreadable, asked_value::people, 0, 0, 1, 50, EIO},
+      {{refusal_kind::unreadable, asked_value::people, 0, 0, {1, 50}, EIO},
        std::string("the input could not be read: ") + std::strerror(EIO)},
-      {{refusal_kind::unreadable, asked_value::time, 1, 2, 0, 0, 0},
+      {{refusal_kind::unreadable, asked_value::time, 1, 2, {0, 0}, 0},
        "the input could not be read"},
   };
   for (const auto& c : cases) {

@@ -51,23 +51,24 @@ bool read_format(const char* value, trip_format* format) {
 // What the command line has said so far.
 struct reading {
   command_line line;
+  const char* word = nullptr;  // the option being read
   bool optimal_given = false;
   bool format_given = false;
 };
 
-// Takes the capacity's value, given in word.
-void take_capacity(reading* r, const char* word, const char* value) {
+// Takes the value of the capacity option being read.
+void take_capacity(reading* r, const char* value) {
   if (r->line.capacity != nullptr) {
-    r->line = refuse(r->line, usage_fault::repeated_option, word);
+    r->line = refuse(r->line, usage_fault::repeated_option, r->word);
   } else {
     r->line.capacity = value;
   }
 }
 
-// Takes the format's value, given in word.
-void take_format(reading* r, const char* word, const char* value) {
+// Takes the value of the format option being read.
+void take_format(reading* r, const char* value) {
   if (r->format_given) {
-    r->line = refuse(r->line, usage_fault::repeated_option, word);
+    r->line = refuse(r->line, usage_fault::repeated_option, r->word);
   } else if (!read_format(value, &r->line.format)) {
     r->line = refuse(r->line, usage_fault::unknown_format, value);
   }
@@ -78,20 +79,21 @@ void take_format(reading* r, const char* word, const char* value) {
 // is not glued to it.
 void take_option(reading* r, int argc, const char* const* argv, int* i) {
   const char* word = argv[*i];
+  r->word = word;
   const bool capacity =
       std::strcmp(word, "-c") == 0 || std::strcmp(word, "--capacity") == 0;
   if (capacity || std::strcmp(word, "--format") == 0) {
     if (*i + 1 == argc) {
       r->line = refuse(r->line, usage_fault::missing_value, word);
     } else {
-      (capacity ? take_capacity : take_format)(r, word, argv[++*i]);
+      (capacity ? take_capacity : take_format)(r, argv[++*i]);
     }
   } else if (const char* glued = value_after(word, "--capacity")) {
-    take_capacity(r, word, glued);
+    take_capacity(r, glued);
   } else if (const char* format = value_after(word, "--format")) {
-    take_format(r, word, format);
+    take_format(r, format);
   } else if (word[1] == 'c') {
-    take_capacity(r, word, word + 2);
+    take_capacity(r, word + 2);
   } else if (std::strcmp(word, "--optimal") == 0 && !r->optimal_given) {
     r->optimal_given = true;
     r->line.mode = plan_mode::shortest;

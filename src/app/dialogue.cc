@@ -19,13 +19,13 @@ class typed_numbers final : public number_source {
   typed_numbers& operator=(const typed_numbers&) = delete;
 
   // Flushes first so that the prompt is on the console before the wait.
-  read_status next(asked_value value, int32_t index, int32_t* number,
-                   int* error) override {
+  number_read next(asked_value value, int32_t index) override {
     prompt(value, index);
     out_->flush();
-    const read_status status = read_number(in_, number);
-    *error = in_->error();
-    return status;
+    number_read read{read_status::ok, 0, 0};
+    read.status = read_number(in_, &read.number);
+    read.error = in_->error();
+    return read;
   }
 
  private:

@@ -7,13 +7,16 @@ namespace {
 // The range of each value.  With a negative time, every extra round trip of
 // that person would make the crossing shorter, so a shortest one needs
 // times that are not negative.
-void range_of(asked_value value, plan_mode mode, int32_t* lowest,
-              int32_t* highest) {
-  *highest = value == asked_value::people ? max_people : INT32_MAX;
-  *lowest = value == asked_value::people     ? 1
-            : value == asked_value::capacity ? 2
-            : mode == plan_mode::shortest    ? 0
-                                             : INT32_MIN;
+value_range range_of(asked_value value, plan_mode mode) {
+  switch (value) {
+    case asked_value::people:
+      return value_range{1, max_people};
+    case asked_value::capacity:
+      return value_range{2, INT32_MAX};
+    case asked_value::time:
+      break;
+  }
+  return value_range{mode == plan_mode::shortest ? 0 : INT32_MIN, INT32_MAX};
 }
 
 // The walk through one group, and the refusal that ended it, if one did.
@@ -27,9 +30,8 @@ struct walk {
 // Notes the refusal of value; returns false, so that the walk can stop.
 bool refuse(walk* w, refusal_kind kind, asked_value value, int32_t index,
             int error) {
-  refusal& r = w->refused;
-  r = refusal{kind, value, index, w->group->people, 0, 0, error};
-  range_of(value, w->mode, &r.lowest, &r.highest);
+  w->refused = refusal{
+      kind, value, index, w->group->people, range_of(value, w->mode), error};
   return false;
 }
 
@@ -50,20 +52,18 @@ refusal_kind kind_of(read_status status) {
 
 // Reads one value into *number; returns whether it was a number.
 bool take(walk* w, asked_value value, int32_t index, int32_t* number) {
-  int error = 0;
-  const read_status status = w->source->next(value, index, number, &error);
-  return status == read_status::ok ||
-         refuse(w, kind_of(status), value, index, error);
+  const number_read read = w->source->next(value, index);
+  if (read.status == read_status::ok) *number = read.number;
+  return read.status == read_status::ok ||
+         refuse(w, kind_of(read.status), value, index, read.error);
 }
 
 // Checks a value read as a number against its range.  A boat of one is
 // answered on its own, before the range or after the times.
 bool fits(walk* w, asked_value value, int32_t index, int32_t number) {
-  int32_t lowest = 0;
-  int32_t highest = 0;
-  range_of(value, w->mode, &lowest, &highest);
+  const value_range range = range_of(value, w->mode);
   const bool one = value == asked_value::capacity && number == 1;
-  return (number >= lowest && number <= highest) || one ||
+  return (number >= range.lowest && number <= range.highest) || one ||
          refuse(w, refusal_kind::out_of_range, value, index, 0);
 }
 

@@ -23,14 +23,27 @@ enum class refusal_kind {
   unreadable,  // a read failed; refusal::error says why
 };
 
+// The numbers a value must be from and to.
+struct value_range {
+  int32_t lowest;
+  int32_t highest;
+};
+
 // What was refused and where, with all that its words need.
 struct refusal {
   refusal_kind kind;
   asked_value value;
-  int32_t index;            // 1-based, for asked_value::time
-  int32_t people;           // the group's size, for "time 2 of 3"
-  int32_t lowest, highest;  // the range the value had to be in
-  int error;                // the system's reason, for refusal_kind::unreadable
+  int32_t index;      // 1-based, for asked_value::time
+  int32_t people;     // the group's size, for "time 2 of 3"
+  value_range range;  // where the value had to be
+  int error;          // the system's reason, for refusal_kind::unreadable
+};
+
+// What a number_source found for one value.
+struct number_read {
+  read_status status;
+  int32_t number;  // for read_status::ok
+  int error;       // the system's reason, for read_status::failed
 };
 
 // Where the numbers of one group come from, one at a time, in the order the
@@ -38,12 +51,10 @@ struct refusal {
 // virtual function, whose placeholder lives in the C++ runtime.
 class number_source {
  public:
-  // Reads the value asked for (index is 1-based for a time, 0 otherwise)
-  // into *number; on read_status::failed, the system's reason goes to
-  // *error.  A source that does not say otherwise has no numbers.
-  virtual read_status next(asked_value /*value*/, int32_t /*index*/,
-                           int32_t* /*number*/, int* /*error*/) {
-    return read_status::missing;
+  // Reads the value asked for; index is 1-based for a time, 0 otherwise.
+  // A source that does not say otherwise has no numbers.
+  virtual number_read next(asked_value /*value*/, int32_t /*index*/) {
+    return number_read{read_status::missing, 0, 0};
   }
 
  protected:

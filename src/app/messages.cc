@@ -111,9 +111,9 @@ void write_refusal(output* out, const refusal& r) {
     out->write(" is not a whole number");
   if (r.kind == refusal_kind::out_of_range) {
     out->write(" is out of range; it must be from ");
-    out->write_number(r.lowest);
+    out->write_number(r.range.lowest);
     out->write(" to ");
-    out->write_number(r.highest);
+    out->write_number(r.range.highest);
   }
   out->write(".");
 }

@@ -21,15 +21,13 @@ class word_numbers final : public number_source {
   word_numbers& operator=(const word_numbers&) = delete;
 
   // REQUIRES: a time's index is at most max_people.
-  read_status next(asked_value value, int32_t index, int32_t* number,
-                   int* /*error*/) override {
-    if (value == asked_value::people) {
-      *number = line_.time_count;
-      return read_status::ok;
-    }
-    return read_word(value == asked_value::capacity ? line_.capacity
-                                                    : line_.times[index - 1],
-                     number);
+  number_read next(asked_value value, int32_t index) override {
+    number_read read{read_status::ok, line_.time_count, 0};
+    if (value == asked_value::people) return read;
+    const char* word = value == asked_value::capacity ? line_.capacity
+                                                      : line_.times[index - 1];
+    read.status = read_word(word, &read.number);
+    return read;
   }
 
  private:
@@ -39,7 +37,8 @@ class word_numbers final : public number_source {
 }  // namespace
 
 // A boat of one asks for no times, but JSON echoes them, so it checks them
-// all the same.
+// all the same.  Only the names tell out from err, as in run_program.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 exit_status run_operands(const command_line& line, output* out, output* err) {
   crossing_group group{};
   word_numbers words(line);
