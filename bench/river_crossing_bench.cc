@@ -79,7 +79,7 @@ class discarding_sink final : public byte_sink {
   int32_t write_some(const char*, int32_t size, int*) override { return size; }
 };
 
-void no_key() {}
+void no_key(void* /*context*/) {}
 
 void whole_dialogue(benchmark::State& state, plan_mode mode) {
   int32_t times[max_people];
@@ -93,7 +93,7 @@ void whole_dialogue(benchmark::State& state, plan_mode mode) {
     input in(&source);
     output out(&discard, flush_mode::at_line_ends);
     benchmark::DoNotOptimize(
-        run_dialogue(&in, &out, no_key, mode, trip_format::text));
+        run_dialogue(&in, &out, {no_key, nullptr}, mode, trip_format::text));
   }
 }
 

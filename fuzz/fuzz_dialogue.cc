@@ -266,8 +266,8 @@ void check_command_line(const std::string& input) {
   memory_sink out;
   memory_sink err;
   const int argc = static_cast<int>(argv.size());
-  const int status =
-      run_program(argc, argv.data(), program_io{&in, &out, &err, no_key});
+  const int status = run_program(
+      argc, argv.data(), program_io{&in, &out, &err, {no_key, nullptr}});
   check_outcome(parse_command_line(argc, argv.data()), status,
                 run_result{out.taken, err.taken, in.reads});
 }

@@ -194,8 +194,9 @@ TEST(OutputTest, TheProgramReportsAFailedOutputWithStatusThree) {
     memory_source in("2 2 1 2");
     scripted_sink out(c.script);
     memory_sink err;
-    const int status = run_program(static_cast<int>(argv.size()), argv.data(),
-                                   program_io{&in, &out, &err, no_key});
+    const int status =
+        run_program(static_cast<int>(argv.size()), argv.data(),
+                    program_io{&in, &out, &err, {no_key, nullptr}});
     EXPECT_EQ(c.status, status);
     std::string expected;
     if (c.status == exit_write_failed) {

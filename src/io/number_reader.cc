@@ -66,13 +66,18 @@ read_status read_word(const char* word, int32_t* value) {
 // A token may run across blocks, so the scan goes on into the next one for
 // as long as it takes each block whole.
 read_status read_number(input* in, int32_t* value) {
-  if (!skip_space(in)) return read_status::missing;
+  if (!skip_space(in)) {
+    return in->error() != 0 ? read_status::failed : read_status::missing;
+  }
   number_scan scan;
   for (;;) {
     const char* stop = scan_number(&scan, in->begin(), in->end());
     in->use(static_cast<int32_t>(stop - in->begin()));
     if (stop != in->end()) break;
-    if (!in->fill()) return finish_number(scan, true, value);
+    if (in->fill()) continue;
+    // A read that fails may have cut the token short.
+    return in->error() != 0 ? read_status::failed
+                            : finish_number(scan, true, value);
   }
   return finish_number(scan, is_space(*in->begin()), value);
 }

@@ -16,6 +16,7 @@ enum class read_status {
   not_a_number,  // the token is not a sign and digits alone
   out_of_range,  // the token is a number beyond the 32-bit signed range
   missing,       // the input ended before any token
+  failed,        // a read failed before the token ended (input::error)
 };
 
 // What a scan has seen of one token so far.
