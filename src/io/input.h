@@ -13,6 +13,10 @@ class input {
  public:
   // REQUIRES: source outlives this input.
   explicit input(byte_source* source) : source_(source) {}
+  // A copy would read on from the same source with a block of its own.
+  input(const input&) = delete;
+  // Deleted for the same reason as the copy.
+  input& operator=(const input&) = delete;
 
   // Makes sure that unused bytes are at hand, reading the next block when
   // the current one is used up.  Returns false at the end of the input, and

@@ -12,6 +12,15 @@ bool is_space(char c) {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// What a scan has seen of one token so far.  No count of its characters is
+// kept: a token may be longer than any count holds.
+struct number_scan {
+  bool started = false;  // a sign can come only before this is set
+  bool negative = false;
+  bool any_digit = false;
+  int64_t magnitude = 0;  // stops growing once it is out of range
+};
+
 int64_t limit_of(const number_scan& scan) {
   return scan.negative ? 2147483648LL : 2147483647LL;
 }
@@ -27,14 +36,14 @@ bool skip_space(input* in) {
   return false;
 }
 
-}  // namespace
-
-// Once the magnitude is past the limit it stops growing, so no run of
-// digits is long enough to overflow it.  A sign counts only as the first
-// character of the token.
+// Takes characters from [begin, end) while they can still belong to a whole
+// number, and returns where it stopped; a token may be scanned in pieces.
+// Once the magnitude is past the limit it stops growing, so no run of digits
+// is long enough to overflow it.  A sign counts only as the first character
+// of the token.
 const char* scan_number(number_scan* scan, const char* begin, const char* end) {
   const char* at = begin;
-  if (scan->length == 0 && at != end && (*at == '-' || *at == '+')) {
+  if (!scan->started && at != end && (*at == '-' || *at == '+')) {
     scan->negative = *at++ == '-';
   }
   const char* digits = at;
@@ -45,10 +54,12 @@ const char* scan_number(number_scan* scan, const char* begin, const char* end) {
   }
   scan->any_digit = scan->any_digit || at != digits;
   scan->magnitude = magnitude;
-  scan->length += static_cast<int32_t>(at - begin);
+  scan->started = scan->started || at != begin;
   return at;
 }
 
+// What the token scanned makes, given whether it ended where the scan
+// stopped (at a separator or the end of the text).
 read_status finish_number(const number_scan& scan, bool ended, int32_t* value) {
   if (!scan.any_digit || !ended) return read_status::not_a_number;
   if (scan.magnitude > limit_of(scan)) return read_status::out_of_range;
@@ -56,6 +67,8 @@ read_status finish_number(const number_scan& scan, bool ended, int32_t* value) {
       static_cast<int32_t>(scan.negative ? -scan.magnitude : scan.magnitude);
   return read_status::ok;
 }
+
+}  // namespace
 
 read_status read_word(const char* word, int32_t* value) {
   number_scan scan;
