@@ -81,7 +81,7 @@ class discarding_sink final : public byte_sink {
   int32_t write_some(const char*, int32_t size, int*) override { return size; }
 };
 
-void no_key() {}
+void no_key(void* /*context*/) {}
 
 void whole_dialogue(benchmark::State& state, plan_mode mode) {
   int32_t times[max_people];
@@ -95,7 +95,7 @@ void whole_dialogue(benchmark::State& state, plan_mode mode) {
     input in(&source);
     output out(&discard, flush_mode::at_line_ends);
     benchmark::DoNotOptimize(
-        run_dialogue(&in, &out, no_key, mode, trip_format::text));
+        run_dialogue(&in, &out, {no_key, nullptr}, mode, trip_format::text));
   }
 }
 
@@ -128,7 +128,8 @@ void whole_batch(benchmark::State& state, plan_mode mode) {
   for (auto _ : state) {
     memory_input source(text);
     output out(&discard, flush_mode::when_full);
-    benchmark::DoNotOptimize(run_batch(&source, &out, mode));
+    output err(&discard, flush_mode::when_full);
+    benchmark::DoNotOptimize(run_batch(&source, &out, &err, mode));
   }
   state.SetItemsProcessed(state.iterations() * groups);
 }

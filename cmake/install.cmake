@@ -1,7 +1,8 @@
 # What `cmake --install` puts in place and what CPack packs from it: the
 # program, its manual page gzipped as Debian wants it, and on Unix the
-# copyright and changelog that a .deb carries.  A Windows .zip has no /usr,
-# so there the README and the LICENSE sit at the top of the tree instead.
+# README, which the manual page names, and the copyright and changelog that
+# a .deb carries.  A Windows .zip has no /usr, so there the README and the
+# LICENSE sit at the top of the tree instead.
 
 set(RIVER_CROSSING_PACKAGE_MAINTAINER
   "river_crossing maintainers <maintainers@river-crossing.example>"
@@ -29,7 +30,8 @@ else()
     ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/river_crossing.1.gz
     DESTINATION share/man/man1)
-  install(FILES doc/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
+  # The manual page sends its reader to the README, so it goes along.
+  install(FILES README.md doc/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
     DESTINATION share/doc/river-crossing)
 endif()
 

@@ -6,12 +6,15 @@
 // the printed total; where both planners print a plan, the shortest is no
 // longer than the greedy one.
 //
-// Then the input is a whole command line: its first line holds the
-// arguments, split at every space and NUL (so that empty words can be made
-// too), and the rest is standard input.  A refused command line gets one
-// usage line and status 2, a refused operand one error line and status 1,
-// and a plan in any format must add up; the group on the command line never
-// reads standard input.
+// Then the input is a whole command line.  Where it holds a NUL, each word
+// ends at a NUL, so that a word can hold any other byte (a line end, an
+// escape, a byte past ASCII) and can be empty, and what follows the last NUL
+// is standard input.  Without a NUL its first line holds the words, split
+// at every space, and the rest is standard input.  A refused command line
+// gets one usage line and status 2, a refused operand one error line and
+// status 1, and a plan in any format must add up; the group on the command
+// line never reads standard input.  A batch answers each group line of its
+// standard input with one object, in order.
 
 #include <algorithm>
 #include <cstdint>
@@ -160,6 +163,40 @@ void check_json(const std::string& output) {
   }
 }
 
+// One object a group line, in the order of the lines: a plan that adds up
+// as the command line's JSON does, or an error that says what was refused;
+// status 1 exactly when some line was refused.
+void check_batch(int status, const std::string& output) {
+  int64_t last_line = 0;
+  bool refused = false;
+  for (size_t at = 0; at < output.size();) {
+    const size_t end = output.find('\n', at);
+    if (end == std::string::npos)
+      fail("a batch answer without its end", output);
+    const std::string object = output.substr(at, end + 1 - at);
+    const std::vector<int64_t> lines = json_numbers(object, "line");
+    const std::string member = "{\"line\": " + std::to_string(lines[0]) + ", ";
+    if (lines.size() != 1 || lines[0] <= last_line ||
+        !starts_with(object, member)) {
+      fail("a batch answer without its line", output);
+    }
+    last_line = lines[0];
+    const std::string rest = "{" + object.substr(member.size());
+    if (starts_with(rest, "{\"error\": \"")) {
+      refused = true;
+      if (!ends_with(rest, ".\"}\n") || !json_nests(rest)) {
+        fail("a batch error that is not one", output);
+      }
+    } else {
+      check_json(rest);
+    }
+    at = end + 1;
+  }
+  if (status != (refused ? exit_refused : exit_ok)) {
+    fail("a batch status that is not its answers'", output);
+  }
+}
+
 // What the group on the command line writes when it is planned.
 void check_operand_plan(trip_format format, const std::string& output) {
   if (format == trip_format::json) {
@@ -197,11 +234,15 @@ void check_dialogue(const command_line& line, int status,
   }
 }
 
-// One line on the error stream, in the program's name.
+// Whether c may reach a terminal as it is: printable ASCII.
+bool is_printable(char c) { return c >= ' ' && c <= '~'; }
+
+// One line on the error stream, in the program's name, that quotes no word
+// raw: nothing in it but printable ASCII before its end.
 void check_error_line(const std::string& err) {
-  if (!starts_with(err, "river_crossing: ") ||
-      err.find('\n') != err.size() - 1) {
-    fail("not one error line", err);
+  if (!starts_with(err, "river_crossing: ") || !ends_with(err, "\n") ||
+      !std::all_of(err.begin(), err.end() - 1, is_printable)) {
+    fail("not one printable error line", err);
   }
 }
 
@@ -229,6 +270,11 @@ void check_success(const command_line& line, int status, const run_result& r) {
 
 // Status, output and error stream as the command line calls for.
 void check_outcome(const command_line& line, int status, const run_result& r) {
+  if (line.what == command::plan && line.batch) {
+    if (!r.err.empty()) fail("an error line from a batch", r.err);
+    check_batch(status, r.out);
+    return;
+  }
   if (line.what != command::plan || line.capacity != nullptr) {
     if (r.reads != 0) fail("standard input was read", r.out);
   }
@@ -243,31 +289,51 @@ void check_outcome(const command_line& line, int status, const run_result& r) {
   }
 }
 
-// Splits the first line into the arguments after the program's name.
-std::vector<std::string> split_arguments(const std::string& first_line) {
+// The words after the program's name, and standard input.
+struct split_input {
   std::vector<std::string> words;
-  if (first_line.empty()) return words;
-  size_t at = 0;
-  for (;;) {
-    const size_t end = first_line.find_first_of(std::string(" \0", 2), at);
-    words.push_back(first_line.substr(at, end - at));
-    if (end == std::string::npos) return words;
+  std::string in;
+};
+
+// Each word ends at a NUL; what follows the last one is standard input.
+split_input split_at_nuls(const std::string& input, size_t last_nul) {
+  split_input split;
+  for (size_t at = 0; at <= last_nul;) {
+    const size_t end = input.find('\0', at);
+    split.words.push_back(input.substr(at, end - at));
     at = end + 1;
   }
+  split.in = input.substr(last_nul + 1);
+  return split;
+}
+
+// The first line holds the words, split at every space.
+split_input split_first_line(const std::string& input) {
+  split_input split;
+  const size_t line_end = std::min(input.find('\n'), input.size());
+  split.in = input.substr(std::min(line_end + 1, input.size()));
+  for (size_t at = 0; line_end != 0;) {
+    const size_t end = std::min(input.find(' ', at), line_end);
+    split.words.push_back(input.substr(at, end - at));
+    if (end == line_end) break;
+    at = end + 1;
+  }
+  return split;
 }
 
 void check_command_line(const std::string& input) {
-  const size_t line_end = std::min(input.find('\n'), input.size());
-  const std::vector<std::string> words =
-      split_arguments(input.substr(0, line_end));
+  const size_t last_nul = input.rfind('\0');
+  const split_input split = last_nul == std::string::npos
+                                ? split_first_line(input)
+                                : split_at_nuls(input, last_nul);
   std::vector<const char*> argv{"river_crossing"};
-  for (const std::string& word : words) argv.push_back(word.c_str());
-  memory_source in(input.substr(std::min(line_end + 1, input.size())));
+  for (const std::string& word : split.words) argv.push_back(word.c_str());
+  memory_source in(split.in);
   memory_sink out;
   memory_sink err;
   const int argc = static_cast<int>(argv.size());
-  const int status =
-      run_program(argc, argv.data(), program_io{&in, &out, &err, no_key});
+  const int status = run_program(
+      argc, argv.data(), program_io{&in, &out, &err, {no_key, nullptr}});
   check_outcome(parse_command_line(argc, argv.data()), status,
                 run_result{out.taken, err.taken, in.reads});
 }

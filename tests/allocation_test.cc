@@ -56,7 +56,7 @@ class fixed_sink final : public byte_sink {
   int32_t used_ = 0;
 };
 
-void no_key() {}
+void no_key(void* /*context*/) {}
 
 // Whether the operator new below serves the C++ library's allocations too.
 // A replacement cannot reach into a Windows DLL, so with MinGW's shared
@@ -119,7 +119,7 @@ TEST(AllocationTest, NoneWhileTheProgramRuns) {
       allocations = 0;
       counting = true;
       run_program(static_cast<int>(argv.size()), argv.data(),
-                  program_io{&in, &out, &err, no_key});
+                  program_io{&in, &out, &err, {no_key, nullptr}});
       counting = false;
       EXPECT_EQ(0, allocations) << out.text() << err.text();
     }

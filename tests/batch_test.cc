@@ -34,7 +34,7 @@ run_result run(const std::vector<std::string>& args, byte_source* in) {
   memory_sink out;
   memory_sink err;
   const int status = run_program(static_cast<int>(argv.size()), argv.data(),
-                                 program_io{in, &out, &err, no_key});
+                                 program_io{in, &out, &err, {no_key, nullptr}});
   return run_result{status, out.taken, err.taken};
 }
 
@@ -290,8 +290,9 @@ TEST(BatchTest, HandsOverEveryAnswerBeforeReadingOn) {
   memory_sink out;
   memory_sink err;
   watching_source in({"2 1 2 5 10\n", "x\n2 1 2", " 5 10\n"}, &out);
-  EXPECT_EQ(exit_refused,
-            run_program(2, argv, program_io{&in, &out, &err, no_key}));
+  EXPECT_EQ(
+      exit_refused,
+      run_program(2, argv, program_io{&in, &out, &err, {no_key, nullptr}}));
   const std::string first = planned(1);
   const std::string second = first + error(2,
                                            "the capacity of the boat is "
@@ -320,13 +321,48 @@ TEST(BatchTest, StopsWhenTheOutputFails) {
   failing_sink out;
   memory_sink err;
   const char* argv[] = {"river_crossing", "--batch"};
-  EXPECT_EQ(exit_write_failed,
-            run_program(2, argv, program_io{&in, &out, &err, no_key}));
+  EXPECT_EQ(
+      exit_write_failed,
+      run_program(2, argv, program_io{&in, &out, &err, {no_key, nullptr}}));
   EXPECT_EQ(2, out.writes);
   EXPECT_EQ(
       "river_crossing: write error: " + std::string(strerror(ENOSPC)) + "\n",
       err.taken);
   EXPECT_LT(in.reads, 10);
+}
+
+// Fails its second read with the system's reason.
+class failing_source final : public byte_source {
+ public:
+  explicit failing_source(int error) : error_(error) {}
+  int32_t read_some(char* data, int32_t size, int* error) override {
+    if (reads_++ > 0) {
+      *error = error_;
+      return -1;
+    }
+    const std::string text = "2 1 2 5 10\n2 1 2 5 1";
+    EXPECT_LE(text.size(), static_cast<size_t>(size));
+    return static_cast<int32_t>(text.copy(data, text.size()));
+  }
+
+ private:
+  int error_;
+  int reads_ = 0;
+};
+
+// A failed read is not the end of the input: the line it cut short goes
+// unanswered, and the batch says why it stopped.
+TEST(BatchTest, SaysWhenTheInputCannotBeRead) {
+  for (const int error : {EIO, EISDIR}) {
+    SCOPED_TRACE(strerror(error));
+    failing_source in(error);
+    const run_result result = run({"--batch"}, &in);
+    EXPECT_EQ(exit_refused, result.status);
+    EXPECT_EQ(planned(1), result.out);
+    EXPECT_EQ("river_crossing: the input could not be read: " +
+                  std::string(strerror(error)) + "\n",
+              result.err);
+  }
 }
 
 }  // namespace

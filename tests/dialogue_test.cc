@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,8 +19,8 @@
 
 namespace {
 
-int key_presses = 0;
-void count_key_press() { ++key_presses; }
+// Counts the key waits in the int that it is handed.
+void count_key_press(void* count) { ++*static_cast<int*>(count); }
 
 struct outcome {
   int status;
@@ -26,10 +29,10 @@ struct outcome {
 };
 
 outcome run(const std::string& input, plan_mode mode = plan_mode::greedy) {
-  key_presses = 0;
+  int key_presses = 0;
   std::string output;
-  const int status =
-      run_dialogue_on(input, &output, mode, trip_format::text, count_key_press);
+  const int status = run_dialogue_on(input, &output, mode, trip_format::text,
+                                     {count_key_press, &key_presses});
   return outcome{status, output, key_presses};
 }
 
@@ -153,15 +156,21 @@ TEST(DialogueTest, ReadsNumbersAcrossBlocksAndEveryWhitespace) {
     memory_sink sink;
     input in(&source);
     output out(&sink, flush_mode::at_line_ends);
-    EXPECT_EQ(exit_ok, run_dialogue(&in, &out, no_key, plan_mode::greedy,
-                                    trip_format::text));
+    EXPECT_EQ(exit_ok, run_dialogue(&in, &out, {no_key, nullptr},
+                                    plan_mode::greedy, trip_format::text));
     EXPECT_EQ(dialogue_cases[0].output, sink.taken);
   }
 }
 
-const memory_source* key_source = nullptr;
-std::string rest_at_key;
-void note_rest_at_key() { rest_at_key = key_source->rest(); }
+// What was left in a source when the key wait came.
+struct rest_at_key {
+  const memory_source* source;
+  std::string rest;
+};
+void note_rest_at_key(void* note) {
+  auto* n = static_cast<rest_at_key*>(note);
+  n->rest = n->source->rest();
+}
 
 // From a file the next reader starts right after the last digit needed, on
 // both ways out; a pipe cannot take back what was read ahead.
@@ -182,11 +191,80 @@ TEST(DialogueTest, HandsBackWhatFollowsTheLastNumberWhereItCan) {
     memory_sink sink;
     input in(&source);
     output out(&sink, flush_mode::at_line_ends);
-    key_source = &source;
-    rest_at_key = "(no key wait)";
-    EXPECT_EQ(exit_ok, run_dialogue(&in, &out, note_rest_at_key,
+    rest_at_key note{&source, "(no key wait)"};
+    EXPECT_EQ(exit_ok, run_dialogue(&in, &out, {note_rest_at_key, &note},
                                     plan_mode::greedy, trip_format::text));
-    EXPECT_EQ(c.rest, rest_at_key) << "handed back by the time of the key";
+    EXPECT_EQ(c.rest, note.rest) << "handed back by the time of the key";
+  }
+}
+
+// Hands out its text in one read, then fails every read with one error.
+class failing_source final : public byte_source {
+ public:
+  failing_source(std::string text, int error)
+      : text_(std::move(text)), error_(error) {}
+  int32_t read_some(char* data, int32_t size, int* error) override {
+    if (text_.empty()) {
+      ++failed_reads;
+      *error = error_;
+      return -1;
+    }
+    EXPECT_LE(text_.size(), static_cast<size_t>(size));
+    text_.copy(data, text_.size());
+    const auto count = static_cast<int32_t>(text_.size());
+    text_.clear();
+    return count;
+  }
+
+  int failed_reads = 0;
+
+ private:
+  std::string text_;
+  int error_;
+};
+
+// A read that fails ends the input, but the dialogue says that it could not
+// be read, in the system's words, rather than that it ended; a token that
+// ran up to the failure may have been cut short, so it is not taken.
+TEST(DialogueTest, ReportsAReadThatFailsInTheSystemsWords) {
+  static const struct {
+    const char* input;
+    int error;
+    const char* prompts;  // the prompts written before, or the whole output
+    int status;
+  } cases[] = {
+      {"", EISDIR, ASK_PEOPLE, 1},
+      {"4\n2\n1 2 ", EIO, ASK_PEOPLE ASK_CAPACITY ASK_TIMES, 1},
+      {"4\n2\n1 2", EAGAIN, ASK_PEOPLE ASK_CAPACITY ASK_TIMES, 1},
+      {"4", EIO, ASK_PEOPLE, 1},
+      {"4 2 1 2 5 10\n", EIO, dialogue_cases[0].output, 0},
+      {"4 1", EIO, ASK_PEOPLE ASK_CAPACITY, 1},
+      {"4 1 ", EIO,
+       ASK_PEOPLE ASK_CAPACITY
+       "\nNo solution. Becuase,boat capacity is only one.\n",
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.input) + " then " + std::strerror(c.error));
+    failing_source source(c.input, c.error);
+    memory_sink sink;
+    input in(&source);
+    output out(&sink, flush_mode::at_line_ends);
+    int key_presses = 0;
+    EXPECT_EQ(c.status, run_dialogue(&in, &out, {count_key_press, &key_presses},
+                                     plan_mode::greedy, trip_format::text));
+    out.flush();
+    const std::string expected = c.status == 0
+                                     ? std::string(c.prompts)
+                                     : c.prompts +
+                                           std::string(
+                                               "\nError: the input could not "
+                                               "be read: ") +
+                                           std::strerror(c.error) + "\n";
+    EXPECT_EQ(expected, sink.taken);
+    EXPECT_EQ(1, key_presses);
+    EXPECT_EQ(c.status == 0 ? 0 : 1, source.failed_reads)
+        << "a failed input is read once";
   }
 }
 
@@ -214,9 +292,15 @@ class typed_lines final : public byte_source {
   const memory_sink* console_;
 };
 
-const memory_sink* shown_console = nullptr;
-std::string shown_at_key_press;
-void note_console_at_key_press() { shown_at_key_press = shown_console->taken; }
+// What a console showed when the key wait came.
+struct shown_at_key {
+  const memory_sink* console;
+  std::string shown;
+};
+void note_console_at_key_press(void* note) {
+  auto* n = static_cast<shown_at_key*>(note);
+  n->shown = n->console->taken;
+}
 
 // Every prompt is on the console before the program waits, and every line
 // end that the program writes goes out at once: the newline that opens the
@@ -226,13 +310,13 @@ TEST(DialogueTest, ShowsEveryPromptBeforeTheWaitAndEveryLineAsItEnds) {
   typed_lines typed({"4\n", "2\n", "1 2 5 10\n"}, &console);
   input in(&typed);
   output out(&console, flush_mode::at_line_ends);
-  shown_console = &console;
-  EXPECT_EQ(exit_ok, run_dialogue(&in, &out, note_console_at_key_press,
+  shown_at_key note{&console, "(no key wait)"};
+  EXPECT_EQ(exit_ok, run_dialogue(&in, &out, {note_console_at_key_press, &note},
                                   plan_mode::greedy, trip_format::text));
   const std::vector<std::string> expected_waits = {
       ASK_PEOPLE, ASK_PEOPLE ASK_CAPACITY, ASK_PEOPLE ASK_CAPACITY ASK_TIMES};
   EXPECT_EQ(expected_waits, typed.shown_at_waits);
-  EXPECT_EQ(dialogue_cases[0].output, shown_at_key_press);
+  EXPECT_EQ(dialogue_cases[0].output, note.shown);
   const std::vector<std::string> expected_hand_overs = {
       "Enter number of people: ",
       "\nCapacity of boat: ",

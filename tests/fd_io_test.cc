@@ -52,7 +52,7 @@ int run_on(int fd) {
   memory_sink out;
   memory_sink err;
   const char* argv[] = {"river_crossing"};
-  return run_program(1, argv, program_io{&in, &out, &err, no_key});
+  return run_program(1, argv, program_io{&in, &out, &err, {no_key, nullptr}});
 }
 
 // The character that ends the last number needed belongs to the next

@@ -44,8 +44,9 @@ run_result run(const std::vector<std::string>& args,
   memory_source in(input);
   memory_sink out;
   memory_sink err;
-  const int status = run_program(static_cast<int>(argv.size()), argv.data(),
-                                 program_io{&in, &out, &err, no_key});
+  const int status =
+      run_program(static_cast<int>(argv.size()), argv.data(),
+                  program_io{&in, &out, &err, {no_key, nullptr}});
   return run_result{status, out.taken, err.taken, in.reads};
 }
 

@@ -18,6 +18,11 @@
 #include "io/output.h"
 #include "support/memory_io.h"
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 TEST(OutputTest, NumbersInPlainDecimal) {
@@ -156,6 +161,45 @@ TEST(OutputTest, WritesMoreThanItsBufferHoldsBetweenFlushes) {
   EXPECT_LE(calls_before_flush, static_cast<int>(expected.size() / 4096));
 }
 
+// A group on the command line goes out in as few writes as its size
+// allows, never a write a line, however large its plan.
+TEST(OutputTest, TheGroupOnTheCommandLineGoesOutInFewWrites) {
+  std::vector<std::string> fifty;
+  for (int k = 0; k < 50; ++k) fifty.push_back(std::to_string(2147483597 + k));
+  static const struct {
+    const char* name;
+    std::vector<std::string> args;
+    bool fifty;  // the fifty largest times follow
+  } cases[] = {
+      {"text", {"-c", "2", "1", "2", "5", "10"}, false},
+      {"table", {"--format=table", "-c", "3", "1", "2", "11", "13"}, false},
+      {"json", {"--format=json", "-c", "2", "1", "2", "5"}, false},
+      {"capacity 1", {"-c", "1", "7"}, false},
+      {"table of fifty, boat of two", {"--format=table", "-c", "2"}, true},
+      {"shortest text of fifty", {"--optimal", "-c", "3"}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<const char*> argv = {"river_crossing"};
+    for (const std::string& word : c.args) argv.push_back(word.c_str());
+    if (c.fifty) {
+      for (const std::string& word : fifty) argv.push_back(word.c_str());
+    }
+    memory_source in("");
+    memory_sink out;
+    memory_sink err;
+    EXPECT_EQ(exit_ok,
+              run_program(static_cast<int>(argv.size()), argv.data(),
+                          program_io{&in, &out, &err, {no_key, nullptr}}));
+    const size_t lines = static_cast<size_t>(
+        std::count(out.taken.begin(), out.taken.end(), '\n'));
+    ASSERT_GE(lines, 1u);
+    EXPECT_GE(out.hand_overs.size(), 1u);
+    EXPECT_LE(out.hand_overs.size(), out.taken.size() / 4096 + 1)
+        << out.taken.size() << " bytes in " << lines << " lines";
+  }
+}
+
 // The program ends a failed output with one line on the error stream and
 // status 3, whichever way in was used, and says why where the system did.
 TEST(OutputTest, TheProgramReportsAFailedOutputWithStatusThree) {
@@ -194,8 +238,9 @@ TEST(OutputTest, TheProgramReportsAFailedOutputWithStatusThree) {
     memory_source in("2 2 1 2");
     scripted_sink out(c.script);
     memory_sink err;
-    const int status = run_program(static_cast<int>(argv.size()), argv.data(),
-                                   program_io{&in, &out, &err, no_key});
+    const int status =
+        run_program(static_cast<int>(argv.size()), argv.data(),
+                    program_io{&in, &out, &err, {no_key, nullptr}});
     EXPECT_EQ(c.status, status);
     std::string expected;
     if (c.status == exit_write_failed) {
@@ -206,6 +251,57 @@ TEST(OutputTest, TheProgramReportsAFailedOutputWithStatusThree) {
     }
     EXPECT_EQ(expected, err.taken);
   }
+}
+
+// Counts what it takes and keeps its last bytes, so that gigabytes can pass.
+class counting_sink final : public byte_sink {
+ public:
+  int32_t write_some(const char* data, int32_t size, int*) override {
+    taken += static_cast<size_t>(size);
+    last.append(data, static_cast<size_t>(size));
+    if (last.size() > 16) last.erase(0, last.size() - 16);
+    return size;
+  }
+
+  size_t taken = 0;
+  std::string last;
+};
+
+// A text of 2 GiB and a few bytes, more than a 32-bit count holds, made of
+// one mebibyte of memory mapped over and over, then a page with its end.
+TEST(OutputTest, WritesATextLongerThanA32BitCountHolds) {
+#if defined(__linux__) && UINTPTR_MAX > UINT32_MAX
+  constexpr size_t piece = size_t{1} << 20;
+  constexpr size_t pieces = 2048;
+  const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  const int fd = memfd_create("text", 0);
+  ASSERT_GE(fd, 0);
+  const std::string a_piece(piece, 'a');
+  ASSERT_EQ(static_cast<ssize_t>(piece), write(fd, a_piece.data(), piece));
+  char* const text = static_cast<char*>(
+      mmap(nullptr, pieces * piece + page, PROT_NONE,
+           MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0));
+  ASSERT_NE(MAP_FAILED, static_cast<void*>(text));
+  for (size_t k = 0; k < pieces; ++k) {
+    ASSERT_NE(MAP_FAILED, mmap(text + k * piece, piece, PROT_READ,
+                               MAP_SHARED | MAP_FIXED, fd, 0));
+  }
+  char* const end = text + pieces * piece;
+  ASSERT_NE(MAP_FAILED, mmap(end, page, PROT_READ | PROT_WRITE,
+                             MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0));
+  std::memcpy(end, "end", 4);
+  counting_sink sink;
+  output out(&sink, flush_mode::when_full);
+  out.write_text(text);
+  out.flush();
+  munmap(text, pieces * piece + page);
+  close(fd);
+  EXPECT_FALSE(out.failed());
+  EXPECT_EQ(pieces * piece + 3, sink.taken);
+  EXPECT_EQ("aaaaaaaaaaaaaend", sink.last);
+#else
+  GTEST_SKIP() << "needs Linux and a 64-bit address space";
+#endif
 }
 
 }  // namespace

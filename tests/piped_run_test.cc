@@ -10,6 +10,7 @@
 #include <unistd.h>
 #endif
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -72,6 +73,22 @@ TEST(PipedRunTest, EndsWithoutWaitingForAKeyWhenInputIsNotATerminal) {
       run_program(
           {"4 2 5 5 5 5", {"-c", "3", "8", "3"}, input_kind::pipe_left_open}),
       "Go: 3 8 \n\nMinimum time required: 8\n", 0);
+}
+
+// A read that fails is not the end of the input: the dialogue says so in
+// the system's words, waits for the key as on every way out, and ends with
+// status 1.
+TEST(PipedRunTest, ReportsAnInputThatCannotBeRead) {
+#ifdef _WIN32
+  GTEST_SKIP() << "reading a directory is a POSIX matter";
+#else
+  if (program_is_emulated()) GTEST_SKIP() << "the emulator reads its own way";
+  const run_result result = run_program({"", {}, input_kind::root_directory});
+  expect_output(result,
+                ASK_PEOPLE "\nError: the input could not be read: " +
+                    std::string(std::strerror(EISDIR)) + "\n",
+                1);
+#endif
 }
 
 std::string usage_error(const std::string& what) {
@@ -248,6 +265,13 @@ TEST(PipedRunTest, CommandLines) {
        refused("time 1 of 1 is not a whole number.")},
       // Usage errors.
       {{"--opt"}, 2, "", usage_error("unknown option '--opt'")},
+      // A quoted word is always one line, and never a control sequence.
+      {{"--x\ny"}, 2, "", usage_error("unknown option '--x\\ny'")},
+      {{"--format", "\x1b[2J"},
+       2,
+       "",
+       usage_error("unknown format '\\x1b[2J'; it must be text, table or "
+                   "json")},
       {{"--optimal=yes"}, 2, "", usage_error("unknown option '--optimal=yes'")},
       {{"-c", "2", "1", "-1.5"}, 2, "", usage_error("unknown option '-1.5'")},
       {{"-c", "2", "-1e3"}, 2, "", usage_error("unknown option '-1e3'")},
@@ -304,6 +328,8 @@ TEST(PipedRunTest, CommandLines) {
       // The first --help or --version wins over what only the whole command
       // line shows, and over what follows it.
       {{"--help"}, 0, help_line, ""},
+      {{"-h"}, 0, help_line, ""},
+      {{"-c", "2", "x", "-h", "--opt"}, 0, help_line, ""},
       {{"--optimal", "--help"}, 0, help_line, ""},
       {{"a-word", "--help"}, 0, help_line, ""},
       {{"-c", "2", "--help"}, 0, help_line, ""},

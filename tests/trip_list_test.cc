@@ -71,7 +71,10 @@ TEST(TripListTest, EveryPlanOfTheLargestGroupFitsAndCanBeRowed) {
     for (int32_t k = 0; k < max_people; ++k) times.push_back(spread(random));
     groups.push_back(times);
   }
+  // A plan past the bounds would stop the test where the recorder meets
+  // it; the longest plans show how close to the bounds they come.
   int32_t longest = 0;
+  int32_t most_named = 0;
   for (const auto& times : groups) {
     for (int32_t capacity = 2; capacity <= max_people + 1; ++capacity) {
       for (plan_mode mode : {plan_mode::greedy, plan_mode::shortest}) {
@@ -81,15 +84,44 @@ TEST(TripListTest, EveryPlanOfTheLargestGroupFitsAndCanBeRowed) {
         const crossing_group group = group_of(times, capacity);
         trip_list list;
         const int64_t total = plan_crossing(group, mode, &list);
-        EXPECT_FALSE(list.cut_short);
         EXPECT_EQ("", check_crossing(group, list, total));
         if (list.length > longest) longest = list.length;
+        if (list.named > most_named) most_named = list.named;
       }
     }
   }
   // A boat of two moves one person for good per round trip, so the bound on
   // forward trips is met but for the last person, who needs no return.
   EXPECT_EQ(max_trips - 2, longest);
+  EXPECT_EQ(max_names - 2, most_named);
+}
+
+// One trip more than the bound, or a name with no trip to put it in, stops
+// the program instead of leaving a cut plan to be printed.
+TEST(TripListDeathTest, ARecorderPastItsBoundsStopsTheProgram) {
+  const crossing_group group = group_of({1, 2}, 2);
+  EXPECT_DEATH(
+      {
+        trip_list list;
+        trip_recorder recorder(&list, group);
+        for (int32_t k = 0; k <= max_trips; ++k) recorder.trip_begins();
+      },
+      "");
+  EXPECT_DEATH(
+      {
+        trip_list list;
+        trip_recorder recorder(&list, group);
+        recorder.person_boards(0);
+      },
+      "");
+  EXPECT_DEATH(
+      {
+        trip_list list;
+        trip_recorder recorder(&list, group);
+        recorder.trip_begins();
+        for (int32_t k = 0; k <= max_names; ++k) recorder.person_boards(0);
+      },
+      "");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/exit_status.h"
 #include "app/group_rules.h"
+#include "app/messages.h"
 #include "format/json.h"
 #include "io/input.h"
 #include "io/line_reader.h"
@@ -31,13 +32,14 @@ class flushing_source final : public byte_source {
 struct group_line {
   read_status capacity_read;
   int32_t capacity;
-  int32_t count;  // every time on the line, even past max_people
+  int32_t count;  // the times on the line, up to one past max_people
   read_status time_read[max_people];
   int32_t times[max_people];
 };
 
-// Reads the rest of the line after its capacity; the times past max_people
-// are only counted, since the count alone refuses them.
+// Reads the rest of the line after its capacity.  The count stops one past
+// max_people, which refuses the line whatever follows, so that no line is
+// too long to count.
 void read_times(line_reader* lines, group_line* g) {
   int32_t value = 0;
   for (;;) {
@@ -47,7 +49,7 @@ void read_times(line_reader* lines, group_line* g) {
       g->time_read[g->count] = status;
       g->times[g->count] = value;
     }
-    ++g->count;
+    if (g->count <= max_people) ++g->count;
   }
 }
 
@@ -60,50 +62,61 @@ void read_line(line_reader* lines, group_line* g) {
   lines->finish_line();
 }
 
-// Checks the line as the command line checks a group for JSON, and fills
-// *group with it where it passes.
-refusal check_line(const group_line& g, plan_mode mode, crossing_group* group) {
-  refusal r = refusal_for(g.capacity_read, asked_value::capacity, 0);
-  if (r.kind == refusal_kind::none) r = check_people(g.count);
-  if (r.kind == refusal_kind::none) r = check_capacity(g.capacity);
-  if (r.kind != refusal_kind::none) return r;
-  group->capacity = g.capacity;
-  group->people = g.count;
-  for (int32_t k = 0; k < g.count; ++k) {
-    r = refusal_for(g.time_read[k], asked_value::time, k + 1);
-    if (r.kind == refusal_kind::none) r = check_time(g.times[k], k + 1, mode);
-    if (r.kind != refusal_kind::none) return r;
-    group->given[k] = g.times[k];
+// A line read whole, handed to the rules as the command line hands them its
+// words: the number of times first, then the capacity, then each time.
+class line_numbers final : public number_source {
+ public:
+  // REQUIRES: g outlives this source.
+  explicit line_numbers(const group_line& g) : g_(g) {}
+  line_numbers(const line_numbers&) = delete;
+  line_numbers& operator=(const line_numbers&) = delete;
+
+  // REQUIRES: a time's index is at most max_people.
+  number_read next(asked_value value, int32_t index) override {
+    switch (value) {
+      case asked_value::people:
+        return number_read{read_status::ok, g_.count, 0};
+      case asked_value::capacity:
+        return number_read{g_.capacity_read, g_.capacity, 0};
+      case asked_value::time:
+        break;
+    }
+    return number_read{g_.time_read[index - 1], g_.times[index - 1], 0};
   }
-  return refusal{
-      g.capacity == 1 ? refusal_kind::capacity_one : refusal_kind::none,
-      asked_value::capacity, 0};
-}
+
+ private:
+  const group_line& g_;
+};
 
 // Writes the line's object and returns whether its group was planned.
 bool answer_line(output* out, int64_t line, const group_line& g,
                  plan_mode mode) {
   crossing_group group{};
-  const refusal r = check_line(g, mode, &group);
-  if (r.kind == refusal_kind::capacity_one) {
-    write_json_capacity_one(out, group, mode, line);
-  } else if (r.kind != refusal_kind::none) {
+  line_numbers numbers(g);
+  const group_outcome outcome =
+      read_group(&numbers, mode, boat_of_one_rule::check_times_first, &group);
+  if (outcome.verdict == group_verdict::refused) {
     begin_json_error(out, line);
-    write_refusal(out, r, g.count, mode);
+    write_refusal(out, outcome.refused);
     end_json_error(out);
     return false;
-  } else {
-    order_group(&group);
-    trip_list list;
-    const int64_t total = plan_crossing(group, mode, &list);
-    write_json(out, group, mode, list, total, line);
   }
+  if (outcome.verdict == group_verdict::boat_of_one) {
+    write_json_capacity_one(out, group, mode, line);
+    return true;
+  }
+  order_group(&group);
+  trip_list list;
+  const int64_t total = plan_crossing(group, mode, &list);
+  write_json(out, group, mode, list, total, line);
   return true;
 }
 
 }  // namespace
 
-int run_batch(byte_source* in, output* out, plan_mode mode) {
+// A read that fails ends the batch: the line it cut short goes unanswered.
+exit_status run_batch(byte_source* in, output* out, output* err,
+                      plan_mode mode) {
   flushing_source source(in, out);
   input reader(&source);
   line_reader lines(&reader);
@@ -111,7 +124,15 @@ int run_batch(byte_source* in, output* out, plan_mode mode) {
   bool all_planned = true;
   while (!out->failed() && lines.next_line()) {
     read_line(&lines, &g);
+    if (reader.error() != 0) break;
     all_planned = answer_line(out, lines.line_number(), g, mode) && all_planned;
+  }
+  if (reader.error() != 0) {
+    refusal unreadable{};
+    unreadable.kind = refusal_kind::unreadable;
+    unreadable.error = reader.error();
+    report_refusal(err, unreadable);
+    return exit_refused;
   }
   return all_planned ? exit_ok : exit_refused;
 }

@@ -6,6 +6,7 @@
 #ifndef RIVER_CROSSING_APP_BATCH_H_
 #define RIVER_CROSSING_APP_BATCH_H_
 
+#include "app/exit_status.h"
 #include "io/byte_io.h"
 #include "io/output.h"
 #include "plan/plan_mode.h"
@@ -13,7 +14,8 @@
 // Answers every group line of in on out, handing over what is answered each
 // time before more input is read, and returns exit_ok when every group was
 // planned (a boat of one counts) or exit_refused when any was refused.
-// Stops at once when out fails.
-int run_batch(byte_source* in, output* out, plan_mode mode);
+// Stops at once when out fails, and says on err when in could not be read.
+exit_status run_batch(byte_source* in, output* out, output* err,
+                      plan_mode mode);
 
 #endif  // RIVER_CROSSING_APP_BATCH_H_

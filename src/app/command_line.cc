@@ -51,48 +51,52 @@ bool read_format(const char* value, trip_format* format) {
 // What the command line has said so far.
 struct reading {
   command_line line;
-  bool optimal_given;
-  bool format_given;
-  const char* format_word;  // where the format was given
+  const char* word = nullptr;  // the option being read
+  bool optimal_given = false;
+  bool format_given = false;
+  const char* format_word = nullptr;  // where the format was given
 };
 
-// Takes the capacity or the format, given in word with this value.
-void take_valued(reading* r, const char* word, const char* value,
-                 bool is_capacity) {
-  if (is_capacity) {
-    if (r->line.capacity != nullptr) {
-      r->line = refuse(r->line, usage_fault::repeated_option, word);
-    } else {
-      r->line.capacity = value;
-    }
-  } else if (r->format_given) {
-    r->line = refuse(r->line, usage_fault::repeated_option, word);
+// Takes the value of the capacity option being read.
+void take_capacity(reading* r, const char* value) {
+  if (r->line.capacity != nullptr) {
+    r->line = refuse(r->line, usage_fault::repeated_option, r->word);
+  } else {
+    r->line.capacity = value;
+  }
+}
+
+// Takes the value of the format option being read.
+void take_format(reading* r, const char* value) {
+  if (r->format_given) {
+    r->line = refuse(r->line, usage_fault::repeated_option, r->word);
   } else if (!read_format(value, &r->line.format)) {
     r->line = refuse(r->line, usage_fault::unknown_format, value);
   } else {
     r->format_word = value;
   }
-  r->format_given = r->format_given || !is_capacity;
+  r->format_given = true;
 }
 
 // Reads the option at argv[*i], and its value from the next word when it
 // is not glued to it.
 void take_option(reading* r, int argc, const char* const* argv, int* i) {
   const char* word = argv[*i];
+  r->word = word;
   const bool capacity =
       std::strcmp(word, "-c") == 0 || std::strcmp(word, "--capacity") == 0;
   if (capacity || std::strcmp(word, "--format") == 0) {
     if (*i + 1 == argc) {
       r->line = refuse(r->line, usage_fault::missing_value, word);
     } else {
-      take_valued(r, word, argv[++*i], capacity);
+      (capacity ? take_capacity : take_format)(r, argv[++*i]);
     }
   } else if (const char* glued = value_after(word, "--capacity")) {
-    take_valued(r, word, glued, true);
+    take_capacity(r, glued);
   } else if (const char* format = value_after(word, "--format")) {
-    take_valued(r, word, format, false);
+    take_format(r, format);
   } else if (word[1] == 'c') {
-    take_valued(r, word, word + 2, true);
+    take_capacity(r, word + 2);
   } else if (std::strcmp(word, "--optimal") == 0 && !r->optimal_given) {
     r->optimal_given = true;
     r->line.mode = plan_mode::shortest;
@@ -141,16 +145,7 @@ command_line check_group(const command_line& line) {
 }  // namespace
 
 command_line parse_command_line(int argc, const char* const* argv) {
-  reading r{command_line{command::plan,
-                         plan_mode::greedy,
-                         trip_format::text,
-                         false,
-                         nullptr,
-                         {},
-                         0,
-                         usage_fault::none,
-                         nullptr},
-            false, false, nullptr};
+  reading r;
   bool options_ended = false;
   for (int i = 1; i < argc && r.line.what == command::plan; ++i) {
     const char* word = argv[i];
@@ -160,7 +155,8 @@ command_line parse_command_line(int argc, const char* const* argv) {
       ++r.line.time_count;
     } else if (std::strcmp(word, "--") == 0) {
       options_ended = true;
-    } else if (std::strcmp(word, "--help") == 0) {
+    } else if (std::strcmp(word, "--help") == 0 ||
+               std::strcmp(word, "-h") == 0) {
       r.line.what = command::help;
     } else if (std::strcmp(word, "--version") == 0) {
       r.line.what = command::version;

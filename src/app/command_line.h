@@ -12,10 +12,6 @@
 #include "plan/group.h"
 #include "plan/plan_mode.h"
 
-// The name that every message on the error stream begins with, whatever
-// name the program was started by.
-constexpr char program_name[] = "river_crossing";
-
 // What the command line asks for.
 enum class command { plan, help, version, refused };
 
@@ -33,19 +29,20 @@ enum class usage_fault {
   batch_format,      // --batch with a format other than json
 };
 
+// What the command line said; as made, an empty one: the greedy dialogue.
 struct command_line {
-  command what;
-  plan_mode mode;
-  trip_format format;
-  bool batch;                     // the groups are read, one to a line
-  const char* capacity;           // the capacity's word, or null: a dialogue
-  const char* times[max_people];  // the first max_people times' words
-  int32_t time_count;             // every time given, even past max_people
-  usage_fault fault;
-  const char* offending;  // the word that the fault is about, or null
+  command what = command::plan;
+  plan_mode mode = plan_mode::greedy;
+  trip_format format = trip_format::text;
+  bool batch = false;              // the groups are read, one to a line
+  const char* capacity = nullptr;  // the capacity's word, or null: a dialogue
+  const char* times[max_people] = {};  // the first max_people times' words
+  int32_t time_count = 0;              // every time given, even past max_people
+  usage_fault fault = usage_fault::none;
+  const char* offending = nullptr;  // the word that the fault is about, or null
 };
 
-// Reads every argument after the program's name.  The first --help or
+// Reads every argument after the program's name.  The first -h, --help or
 // --version wins, unless an unknown option, a repeated one or a bad format
 // stands before it.  Options may stand anywhere among the times; "--" ends
 // them.  No word is read as a number here.

@@ -6,19 +6,18 @@
 #ifndef RIVER_CROSSING_APP_DIALOGUE_H_
 #define RIVER_CROSSING_APP_DIALOGUE_H_
 
+#include "app/exit_status.h"
 #include "format/format.h"
 #include "io/input.h"
+#include "io/key_press.h"
 #include "io/output.h"
 #include "plan/plan_mode.h"
-
-// Blocks until the user presses one key, or returns at once when nobody can.
-using key_press_fn = void (*)();
 
 // Conducts the whole dialogue, waits for one key press on every way out, and
 // returns exit_ok or exit_refused.  Output is flushed before every read; as
 // soon as the last number needed is read, what was read past it goes back.
 // REQUIRES: format is text or table; out flushes at line ends.
-int run_dialogue(input* in, output* out, key_press_fn wait_for_key,
-                 plan_mode mode, trip_format format);
+exit_status run_dialogue(input* in, output* out, key_wait key, plan_mode mode,
+                         trip_format format);
 
 #endif  // RIVER_CROSSING_APP_DIALOGUE_H_

@@ -1,94 +1,110 @@
 #include "app/group_rules.h"
 
-#include "plan/group.h"
+#include <cstdint>
 
 namespace {
 
-refusal refuse(refusal_kind kind, asked_value value, int32_t index) {
-  return refusal{kind, value, index};
-}
-
-// With a negative time, every extra round trip of that person would make
-// the crossing shorter, so a shortest one does not exist.
-int32_t lowest_time(plan_mode mode) {
-  return mode == plan_mode::shortest ? 0 : INT32_MIN;
-}
-
-void write_name(output* out, const refusal& r, int32_t people) {
-  switch (r.value) {
-    case asked_value::people:
-      out->write("the number of people");
-      return;
-    case asked_value::capacity:
-      out->write("the capacity of the boat");
-      return;
-    case asked_value::time:
-      out->write("time ");
-      out->write_number(r.index);
-      out->write(" of ");
-      out->write_number(people);
-      return;
-  }
-}
-
-void write_range(output* out, asked_value value, plan_mode mode) {
+// The range of each value.  With a negative time, every extra round trip of
+// that person would make the crossing shorter, so a shortest one needs
+// times that are not negative.
+value_range range_of(asked_value value, plan_mode mode) {
   switch (value) {
     case asked_value::people:
-      out->write("1 to ");
-      out->write_number(max_people);
-      return;
+      return value_range{1, max_people};
     case asked_value::capacity:
-      out->write("2 to 2147483647");
-      return;
+      return value_range{2, INT32_MAX};
     case asked_value::time:
-      out->write_number(lowest_time(mode));
-      out->write(" to 2147483647");
-      return;
+      break;
   }
+  return value_range{mode == plan_mode::shortest ? 0 : INT32_MIN, INT32_MAX};
+}
+
+// The walk through one group, and the refusal that ended it, if one did.
+struct walk {
+  number_source* source;
+  plan_mode mode;
+  crossing_group* group;
+  refusal refused;
+};
+
+// Notes the refusal of value; returns false, so that the walk can stop.
+bool refuse(walk* w, refusal_kind kind, asked_value value, int32_t index,
+            int error) {
+  w->refused = refusal{
+      kind, value, index, w->group->people, range_of(value, w->mode), error};
+  return false;
+}
+
+refusal_kind kind_of(read_status status) {
+  switch (status) {
+    case read_status::not_a_number:
+      return refusal_kind::not_a_number;
+    case read_status::out_of_range:
+      return refusal_kind::out_of_range;
+    case read_status::failed:
+      return refusal_kind::unreadable;
+    case read_status::ok:
+    case read_status::missing:
+      break;
+  }
+  return refusal_kind::missing;
+}
+
+// Reads one value into *number; returns whether it was a number.
+bool take(walk* w, asked_value value, int32_t index, int32_t* number) {
+  const number_read read = w->source->next(value, index);
+  if (read.status == read_status::ok) *number = read.number;
+  return read.status == read_status::ok ||
+         refuse(w, kind_of(read.status), value, index, read.error);
+}
+
+// Checks a value read as a number against its range.  A boat of one is
+// answered on its own, before the range or after the times.
+bool fits(walk* w, asked_value value, int32_t index, int32_t number) {
+  const value_range range = range_of(value, w->mode);
+  const bool one = value == asked_value::capacity && number == 1;
+  return (number >= range.lowest && number <= range.highest) || one ||
+         refuse(w, refusal_kind::out_of_range, value, index, 0);
+}
+
+bool sizes_fit(walk* w) {
+  return fits(w, asked_value::people, 0, w->group->people) &&
+         fits(w, asked_value::capacity, 0, w->group->capacity);
+}
+
+bool read_times(walk* w) {
+  for (int32_t k = 0; k < w->group->people; ++k) {
+    int32_t* time = &w->group->given[k];
+    if (!take(w, asked_value::time, k + 1, time) ||
+        !fits(w, asked_value::time, k + 1, *time)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+group_outcome outcome(group_verdict verdict, const walk& w) {
+  return group_outcome{verdict, w.refused};
 }
 
 }  // namespace
 
-refusal refusal_for(read_status status, asked_value value, int32_t index) {
-  switch (status) {
-    case read_status::ok:
-      break;
-    case read_status::not_a_number:
-      return refuse(refusal_kind::not_a_number, value, index);
-    case read_status::out_of_range:
-      return refuse(refusal_kind::out_of_range, value, index);
-    case read_status::missing:
-      return refuse(refusal_kind::missing, value, index);
+// The capacity of 1 is checked ahead of the number of people, so that it
+// gets its own answer whatever that number is.
+group_outcome read_group(number_source* source, plan_mode mode,
+                         boat_of_one_rule one, crossing_group* group) {
+  walk w{source, mode, group, refusal{}};
+  if (!take(&w, asked_value::people, 0, &group->people) ||
+      !take(&w, asked_value::capacity, 0, &group->capacity)) {
+    return outcome(group_verdict::refused, w);
   }
-  return refuse(refusal_kind::none, value, index);
-}
-
-refusal check_people(int32_t people) {
-  const bool fits = people >= 1 && people <= max_people;
-  return refuse(fits ? refusal_kind::none : refusal_kind::out_of_range,
-                asked_value::people, 0);
-}
-
-refusal check_capacity(int32_t capacity) {
-  return refuse(capacity >= 1 ? refusal_kind::none : refusal_kind::out_of_range,
-                asked_value::capacity, 0);
-}
-
-refusal check_time(int32_t time, int32_t index, plan_mode mode) {
-  return refuse(time >= lowest_time(mode) ? refusal_kind::none
-                                          : refusal_kind::out_of_range,
-                asked_value::time, index);
-}
-
-void write_refusal(output* out, const refusal& r, int32_t people,
-                   plan_mode mode) {
-  if (r.kind == refusal_kind::missing) out->write("the input ended before ");
-  write_name(out, r, people);
-  if (r.kind == refusal_kind::not_a_number)
-    out->write(" is not a whole number");
-  if (r.kind == refusal_kind::out_of_range) {
-    out->write(" is out of range; it must be from ");
-    write_range(out, r.value, mode);
+  const bool boat_of_one = group->capacity == 1;
+  if (boat_of_one && one == boat_of_one_rule::answer_at_once) {
+    return outcome(group_verdict::boat_of_one, w);
   }
-  out->write(".");
+  if (!sizes_fit(&w) || !read_times(&w)) {
+    return outcome(group_verdict::refused, w);
+  }
+  return outcome(boat_of_one ? group_verdict::boat_of_one : group_verdict::plan,
+                 w);
 }

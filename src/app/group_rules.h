@@ -1,51 +1,84 @@
-// What the program accepts as the group and the boat, and the words it uses
-// to refuse the rest.  The dialogue and the command line check the same
-// values in the same order, and both refuse them in these words.
+// What the program accepts as the group and the boat, and the one walk that
+// reads and checks a whole group in the documented order.  The dialogue,
+// the command line and any other way in hand it their numbers through a
+// number_source, so that all of them refuse the same values alike.
 
 #ifndef RIVER_CROSSING_APP_GROUP_RULES_H_
 #define RIVER_CROSSING_APP_GROUP_RULES_H_
 
 #include <cstdint>
 
-#include "format/capacity_one.h"
 #include "io/number_reader.h"
-#include "io/output.h"
+#include "plan/group.h"
 #include "plan/plan_mode.h"
 
 // The values that the program asks for, so that a refusal can name one.
 enum class asked_value { people, capacity, time };
 
-// Why the program stops before planning, if it does.
+// Why a value was refused.
 enum class refusal_kind {
-  none,
-  capacity_one,
   not_a_number,
   out_of_range,
-  missing,
+  missing,     // the numbers ended before it
+  unreadable,  // a read failed; refusal::error says why
 };
 
+// The numbers a value must be from and to.
+struct value_range {
+  int32_t lowest;
+  int32_t highest;
+};
+
+// What was refused and where, with all that its words need.
 struct refusal {
   refusal_kind kind;
   asked_value value;
-  int32_t index;  // 1-based, for asked_value::time
+  int32_t index;      // 1-based, for asked_value::time
+  int32_t people;     // the group's size, for "time 2 of 3"
+  value_range range;  // where the value had to be
+  int error;          // the system's reason, for refusal_kind::unreadable
 };
 
-// The refusal for what reading that value found, if it found no number.
-refusal refusal_for(read_status status, asked_value value, int32_t index);
+// What a number_source found for one value.
+struct number_read {
+  read_status status;
+  int32_t number;  // for read_status::ok
+  int error;       // the system's reason, for read_status::failed
+};
 
-// Checks the number of people: from 1 to max_people.
-refusal check_people(int32_t people);
+// Where the numbers of one group come from, one at a time, in the order the
+// rules ask for them.  A new way in derives from it.  It has no pure
+// virtual function, whose placeholder lives in the C++ runtime.
+class number_source {
+ public:
+  // Reads the value asked for; index is 1-based for a time, 0 otherwise.
+  // A source that does not say otherwise has no numbers.
+  virtual number_read next(asked_value /*value*/, int32_t /*index*/) {
+    return number_read{read_status::missing, 0, 0};
+  }
 
-// Checks the capacity of a boat that is not 1: at least 2.
-refusal check_capacity(int32_t capacity);
+ protected:
+  ~number_source() = default;
+};
 
-// Checks time index (1-based): a shortest crossing needs it not negative.
-refusal check_time(int32_t time, int32_t index, plan_mode mode);
+// What a boat of one does to the rest of the walk: the text and the table
+// answer it at once, but JSON echoes the times, so it checks them first.
+enum class boat_of_one_rule { answer_at_once, check_times_first };
 
-// Writes the words that refuse a value, such as "time 2 of 3 is not a whole
-// number.", with no line end.
-// REQUIRES: r.kind is one of the refusals of a number.
-void write_refusal(output* out, const refusal& r, int32_t people,
-                   plan_mode mode);
+// What the walk came to.
+enum class group_verdict { plan, boat_of_one, refused };
+
+// A group to plan, a boat of one, or what was refused.
+struct group_outcome {
+  group_verdict verdict;
+  refusal refused;  // for group_verdict::refused only
+};
+
+// Reads and checks the number of people, then the capacity as a number, a
+// boat of one, the number of people's range, the capacity's range, and each
+// time in turn, stopping at the first refusal.  The group's numbers go to
+// *group as they are read.
+group_outcome read_group(number_source* source, plan_mode mode,
+                         boat_of_one_rule one, crossing_group* group);
 
 #endif  // RIVER_CROSSING_APP_GROUP_RULES_H_

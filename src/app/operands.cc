@@ -1,73 +1,56 @@
 #include "app/operands.h"
 
-#include "app/exit_status.h"
+#include <cstdint>
+
+#include "app/answer.h"
 #include "app/group_rules.h"
+#include "app/messages.h"
 #include "format/format.h"
-#include "format/json.h"
 #include "io/number_reader.h"
-#include "plan/plan.h"
-#include "plan/trip_list.h"
+#include "plan/group.h"
 
 namespace {
 
-bool refused(const refusal& r) {
-  return r.kind != refusal_kind::none && r.kind != refusal_kind::capacity_one;
-}
+// The words of the command line, as if the dialogue had been given the
+// number of TIMEs, then the capacity, then the times.
+class word_numbers final : public number_source {
+ public:
+  // REQUIRES: line outlives this source.
+  explicit word_numbers(const command_line& line) : line_(line) {}
+  word_numbers(const word_numbers&) = delete;
+  word_numbers& operator=(const word_numbers&) = delete;
 
-refusal read_times(const command_line& line, crossing_group* group) {
-  for (int32_t k = 0; k < group->people; ++k) {
-    refusal r = refusal_for(read_word(line.times[k], &group->given[k]),
-                            asked_value::time, k + 1);
-    if (r.kind == refusal_kind::none)
-      r = check_time(group->given[k], k + 1, line.mode);
-    if (r.kind != refusal_kind::none) return r;
+  // REQUIRES: a time's index is at most max_people.
+  number_read next(asked_value value, int32_t index) override {
+    number_read read{read_status::ok, line_.time_count, 0};
+    if (value == asked_value::people) return read;
+    const char* word = value == asked_value::capacity ? line_.capacity
+                                                      : line_.times[index - 1];
+    read.status = read_word(word, &read.number);
+    return read;
   }
-  return refusal{refusal_kind::none, asked_value::time, 0};
-}
 
-// In the dialogue's order, as if it had been given the number of times,
-// then the capacity, then the times.  A boat of one asks for no times, but
-// JSON echoes them, so it checks them all the same.
-refusal read_group(const command_line& line, crossing_group* group) {
-  refusal r = refusal_for(read_word(line.capacity, &group->capacity),
-                          asked_value::capacity, 0);
-  if (r.kind != refusal_kind::none) return r;
-  const refusal one{refusal_kind::capacity_one, asked_value::capacity, 0};
-  if (group->capacity == 1 && line.format != trip_format::json) return one;
-  r = check_people(line.time_count);
-  if (r.kind == refusal_kind::none) r = check_capacity(group->capacity);
-  if (r.kind != refusal_kind::none) return r;
-  group->people = line.time_count;
-  r = read_times(line, group);
-  return r.kind == refusal_kind::none && group->capacity == 1 ? one : r;
-}
-
-void write_plan(output* out, const command_line& line, crossing_group* group) {
-  order_group(group);
-  trip_list list;
-  const int64_t total = plan_crossing(*group, line.mode, &list);
-  write_plan(out, line.format, line.mode, *group, list, total);
-}
+ private:
+  const command_line& line_;
+};
 
 }  // namespace
 
-int run_operands(const command_line& line, output* out, output* err) {
+// A boat of one asks for no times, but JSON echoes them, so it checks them
+// all the same.  Only the names tell out from err, as in run_program.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
+exit_status run_operands(const command_line& line, output* out, output* err) {
   crossing_group group{};
-  const refusal r = read_group(line, &group);
-  if (refused(r)) {
-    err->write(program_name);
-    err->write(": ");
-    write_refusal(err, r, line.time_count, line.mode);
-    err->end_line();
+  word_numbers words(line);
+  const group_outcome outcome = read_group(
+      &words, line.mode,
+      line.format == trip_format::json ? boat_of_one_rule::check_times_first
+                                       : boat_of_one_rule::answer_at_once,
+      &group);
+  if (outcome.verdict == group_verdict::refused) {
+    report_refusal(err, outcome.refused);
     return exit_refused;
   }
-  if (r.kind == refusal_kind::none) {
-    write_plan(out, line, &group);
-  } else if (line.format == trip_format::json) {
-    write_json_capacity_one(out, group, line.mode);
-  } else {
-    out->write(capacity_one_text);
-    out->end_line();
-  }
+  write_answer(out, outcome.verdict, &group, line.mode, line.format);
   return exit_ok;
 }

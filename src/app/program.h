@@ -7,19 +7,19 @@
 #ifndef RIVER_CROSSING_APP_PROGRAM_H_
 #define RIVER_CROSSING_APP_PROGRAM_H_
 
-#include "app/dialogue.h"
 #include "io/byte_io.h"
+#include "io/key_press.h"
 
 // Where the program reads, writes and waits.
 struct program_io {
   byte_source* in;
   byte_sink* out;
   byte_sink* err;
-  key_press_fn wait_for_key;
+  key_wait key;
 };
 
 // Runs the program with these arguments and returns its exit status
-// (exit_status.h).
+// (exit_status.h) as main returns it.
 // REQUIRES: argv holds argc strings, the program's name first; io's ends
 // are all set.
 int run_program(int argc, const char* const* argv, const program_io& io);

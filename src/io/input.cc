@@ -12,6 +12,7 @@ bool input::fill() {
     if (count < 0 && error == EINTR) continue;
     if (count <= 0) {
       ended_ = true;
+      if (count < 0) error_ = error;
       break;
     }
     next_ = 0;

@@ -13,11 +13,18 @@ class input {
  public:
   // REQUIRES: source outlives this input.
   explicit input(byte_source* source) : source_(source) {}
+  // A copy would read on from the same source with a block of its own.
+  input(const input&) = delete;
+  // Deleted for the same reason as the copy.
+  input& operator=(const input&) = delete;
 
   // Makes sure that unused bytes are at hand, reading the next block when
   // the current one is used up.  Returns false at the end of the input, and
-  // from then on; a read that fails counts as the end.
+  // from then on; a read that fails ends the input too, and error() says why.
   bool fill();
+  // The system's reason for the read that ended the input, or 0 if it ended
+  // as input ends.
+  int error() const { return error_; }
   // The unused bytes of the current block, from begin() to end().
   const char* begin() const { return block_ + next_; }
   const char* end() const { return block_ + length_; }
@@ -34,6 +41,7 @@ class input {
   int32_t next_ = 0;
   int32_t length_ = 0;
   bool ended_ = false;
+  int error_ = 0;
   char block_[4096];
 };
 

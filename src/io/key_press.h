@@ -4,9 +4,20 @@
 #ifndef RIVER_CROSSING_IO_KEY_PRESS_H_
 #define RIVER_CROSSING_IO_KEY_PRESS_H_
 
+// Blocks until the user presses one key, or returns at once when nobody
+// can; context is whatever the caller handed over with the function.
+using key_press_fn = void (*)(void* context);
+
+// A key wait and the context it is called with, so that a test can count
+// or look at its waits without globals.
+struct key_wait {
+  key_press_fn wait;
+  void* context;
+};
+
 // Blocks until one key is pressed at the console and reads it without echo.
 // Returns at once when standard input is not a console, so that piped and
-// scripted runs never wait.
-void wait_for_key_press();
+// scripted runs never wait.  It needs no context.
+void wait_for_key_press(void* unused);
 
 #endif  // RIVER_CROSSING_IO_KEY_PRESS_H_

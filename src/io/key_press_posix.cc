@@ -205,7 +205,7 @@ void wait_in_raw_mode(const sigset_t& found_mask) {
 // signals are blocked while the modes and the handlers change, so that one
 // arriving at any point finds either the terminal as found or a handler
 // that puts it back.
-void wait_for_key_press() {
+void wait_for_key_press(void* /*unused*/) {
   if (isatty(STDIN_FILENO) == 0) return;
   const sigset_t caught = caught_set();
   sigset_t found_mask;

@@ -8,7 +8,7 @@
 // device, or one with no console at all must not wait for a key that nobody
 // can press.  Keys typed before the wait began (after the last number, say)
 // are dropped first, so that only a key pressed now ends it.
-void wait_for_key_press() {
+void wait_for_key_press(void* /*unused*/) {
   const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
   DWORD mode = 0;
   if (GetConsoleMode(input, &mode) == 0) return;

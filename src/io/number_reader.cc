@@ -12,6 +12,15 @@ bool is_space(char c) {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// What a scan has seen of one token so far.  No count of its characters is
+// kept: a token may be longer than any count holds.
+struct number_scan {
+  bool started = false;  // a sign can come only before this is set
+  bool negative = false;
+  bool any_digit = false;
+  int64_t magnitude = 0;  // stops growing once it is out of range
+};
+
 int64_t limit_of(const number_scan& scan) {
   return scan.negative ? 2147483648LL : 2147483647LL;
 }
@@ -27,6 +36,58 @@ bool skip_space(input* in) {
   return false;
 }
 
+// Takes characters from [begin, end) while they can still belong to a whole
+// number, and returns where it stopped; a token may be scanned in pieces.
+// Once the magnitude is past the limit it stops growing, so no run of digits
+// is long enough to overflow it.  A sign counts only as the first character
+// of the token.
+const char* scan_number(number_scan* scan, const char* begin, const char* end) {
+  const char* at = begin;
+  if (!scan->started && at != end && (*at == '-' || *at == '+')) {
+    scan->negative = *at++ == '-';
+  }
+  const char* digits = at;
+  const int64_t limit = limit_of(*scan);
+  int64_t magnitude = scan->magnitude;
+  for (; at != end && is_digit(*at); ++at) {
+    if (magnitude <= limit) magnitude = magnitude * 10 + (*at - '0');
+  }
+  scan->any_digit = scan->any_digit || at != digits;
+  scan->magnitude = magnitude;
+  scan->started = scan->started || at != begin;
+  return at;
+}
+
+// What the token scanned makes, given whether it ended where the scan
+// stopped (at a separator or the end of the text).
+read_status finish_number(const number_scan& scan, bool ended, int32_t* value) {
+  if (!scan.any_digit || !ended) return read_status::not_a_number;
+  if (scan.magnitude > limit_of(scan)) return read_status::out_of_range;
+  *value =
+      static_cast<int32_t>(scan.negative ? -scan.magnitude : scan.magnitude);
+  return read_status::ok;
+}
+
+// Scans from the input's next byte as far as a number can go, across
+// blocks.  Returns true where it stopped before a byte, which stays unused,
+// and false at the end of the input or where a read failed.
+bool scan_input(input* in, number_scan* scan) {
+  for (;;) {
+    const char* stop = scan_number(scan, in->begin(), in->end());
+    in->use(static_cast<int32_t>(stop - in->begin()));
+    if (stop != in->end()) return true;
+    if (!in->fill()) return false;
+  }
+}
+
+// What a token that ran to the end of the input makes.  A read that failed
+// may have cut it short.
+read_status finish_at_end(const input& in, const number_scan& scan,
+                          int32_t* value) {
+  return in.error() != 0 ? read_status::failed
+                         : finish_number(scan, true, value);
+}
+
 // Reads past the rest of a token that is already known not to be a number.
 void skip_token(input* in, bool (*ends_token)(char)) {
   while (in->fill()) {
@@ -39,63 +100,25 @@ void skip_token(input* in, bool (*ends_token)(char)) {
 
 }  // namespace
 
-// Once the magnitude is past the limit it stops growing, so no run of
-// digits is long enough to overflow it.  A sign counts only as the first
-// character of the token.
-const char* scan_number(number_scan* scan, const char* begin, const char* end) {
-  const char* at = begin;
-  if (scan->length == 0 && at != end && (*at == '-' || *at == '+')) {
-    scan->negative = *at++ == '-';
-  }
-  const char* digits = at;
-  const int64_t limit = limit_of(*scan);
-  int64_t magnitude = scan->magnitude;
-  for (; at != end && is_digit(*at); ++at) {
-    if (magnitude <= limit) magnitude = magnitude * 10 + (*at - '0');
-  }
-  scan->any_digit = scan->any_digit || at != digits;
-  scan->magnitude = magnitude;
-  scan->length += static_cast<int32_t>(at - begin);
-  return at;
-}
-
-read_status finish_number(const number_scan& scan, bool ended, int32_t* value) {
-  if (!scan.any_digit || !ended) return read_status::not_a_number;
-  if (scan.magnitude > limit_of(scan)) return read_status::out_of_range;
-  *value =
-      static_cast<int32_t>(scan.negative ? -scan.magnitude : scan.magnitude);
-  return read_status::ok;
-}
-
 read_status read_word(const char* word, int32_t* value) {
   number_scan scan;
   const char* end = word + std::strlen(word);
   return finish_number(scan, scan_number(&scan, word, end) == end, value);
 }
 
-// A token may run across blocks, so the scan goes on into the next one for
-// as long as it takes each block whole.
 read_status read_number(input* in, int32_t* value) {
-  if (!skip_space(in)) return read_status::missing;
-  number_scan scan;
-  for (;;) {
-    const char* stop = scan_number(&scan, in->begin(), in->end());
-    in->use(static_cast<int32_t>(stop - in->begin()));
-    if (stop != in->end()) break;
-    if (!in->fill()) return finish_number(scan, true, value);
+  if (!skip_space(in)) {
+    return in->error() != 0 ? read_status::failed : read_status::missing;
   }
+  number_scan scan;
+  if (!scan_input(in, &scan)) return finish_at_end(*in, scan, value);
   return finish_number(scan, is_space(*in->begin()), value);
 }
 
 read_status read_token(input* in, bool (*ends_token)(char), int32_t* value) {
   number_scan scan;
-  for (;;) {
-    const char* stop = scan_number(&scan, in->begin(), in->end());
-    in->use(static_cast<int32_t>(stop - in->begin()));
-    if (stop != in->end()) break;
-    if (!in->fill()) return finish_number(scan, true, value);
-  }
+  if (!scan_input(in, &scan)) return finish_at_end(*in, scan, value);
   if (ends_token(*in->begin())) return finish_number(scan, true, value);
   skip_token(in, ends_token);
-  return read_status::not_a_number;
+  return in->error() != 0 ? read_status::failed : read_status::not_a_number;
 }

@@ -1,6 +1,6 @@
 // Reads whole decimal numbers: an optional sign and decimal digits with
 // nothing else in the token, so "10abc" is refused instead of being read as
-// 10.  One scanner over a range of characters serves both the input, where
+// 10.  One scanner, private to the reader, serves both the input, where
 // whitespace separates the tokens, and the words of the command line.
 
 #ifndef RIVER_CROSSING_IO_NUMBER_READER_H_
@@ -16,23 +16,8 @@ enum class read_status {
   not_a_number,  // the token is not a sign and digits alone
   out_of_range,  // the token is a number beyond the 32-bit signed range
   missing,       // the input ended before any token
+  failed,        // a read failed before the token ended (input::error)
 };
-
-// What a scan has seen of one token so far.
-struct number_scan {
-  int32_t length = 0;  // characters taken
-  bool negative = false;
-  bool any_digit = false;
-  int64_t magnitude = 0;  // stops growing once it is out of range
-};
-
-// Takes characters from [begin, end) while they can still belong to a whole
-// number, and returns where it stopped.  A token may be scanned in pieces.
-const char* scan_number(number_scan* scan, const char* begin, const char* end);
-
-// What the token scanned makes, given whether it ended where the scan
-// stopped (at a separator or the end of the text).
-read_status finish_number(const number_scan& scan, bool ended, int32_t* value);
 
 // Reads a whole word, such as one argument of the command line.
 read_status read_word(const char* word, int32_t* value);

@@ -1,6 +1,8 @@
 #include "io/output.h"
 
 #include <cerrno>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "io/number_writer.h"
@@ -38,8 +40,16 @@ void output::write_in_pieces(const char* text, int32_t length) {
   }
 }
 
+// The length is counted in size_t, and a text longer than write() can count
+// goes over in pieces that it can.
 void output::write_text(const char* text) {
-  write(text, static_cast<int32_t>(std::strlen(text)));
+  constexpr size_t most = INT32_MAX;
+  for (size_t left = std::strlen(text); left > 0 && !failed_;) {
+    const size_t piece = left < most ? left : most;
+    write(text, static_cast<int32_t>(piece));
+    text += piece;
+    left -= piece;
+  }
 }
 
 // The digits are made in place when there is room for the longest number.

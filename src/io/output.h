@@ -20,6 +20,10 @@ class output {
  public:
   // REQUIRES: sink outlives this output.
   output(byte_sink* sink, flush_mode mode) : sink_(sink), mode_(mode) {}
+  // A copy would hand the same text over twice, or lose a failure.
+  output(const output&) = delete;
+  // Deleted for the same reason as the copy.
+  output& operator=(const output&) = delete;
 
   // Writes length bytes of text.
   void write(const char* text, int32_t length) {
@@ -32,7 +36,7 @@ class output {
   void write(const char (&text)[size]) {
     write(text, size - 1);
   }
-  // Writes NUL-terminated text made at run time.
+  // Writes NUL-terminated text made at run time, of any length.
   void write_text(const char* text);
   // Writes value in plain decimal.
   void write_number(int64_t value);

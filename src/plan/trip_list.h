@@ -34,13 +34,11 @@ struct trip_list {
   int32_t names[max_names];  // places in the group, trip after trip
   int32_t length;            // trips used
   int32_t named;             // names used
-  // A plan did not fit.  By the bounds above no plan of max_people can
-  // make it so; the tests try every capacity to hold them to that.
-  bool cut_short;
 };
 
-// Puts the events of a plan into a list, naming each person by place.  A
-// plan longer than the bounds above would be cut short and marked so.
+// Puts the events of a plan into a list, naming each person by place.  By
+// the bounds above every plan of max_people fits; one that did not would
+// stop the program, never be printed cut short as a success.
 class trip_recorder final : public move_sink {
  public:
   // REQUIRES: list and group outlive this recorder.

@@ -14,6 +14,7 @@
 #include "format/format.h"
 #include "io/byte_io.h"
 #include "io/input.h"
+#include "io/key_press.h"
 #include "io/output.h"
 #include "plan/plan_mode.h"
 
@@ -63,19 +64,20 @@ class memory_sink final : public byte_sink {
   std::vector<std::string> hand_overs;
 };
 
-inline void no_key() {}
+// A key wait that returns at once, as where nobody can press a key.
+inline void no_key(void* /*context*/) {}
 
 // Runs a whole dialogue on this input and returns its status; what it wrote
 // goes to *written.
 inline int run_dialogue_on(const std::string& text, std::string* written,
                            plan_mode mode = plan_mode::greedy,
                            trip_format format = trip_format::text,
-                           key_press_fn wait_for_key = no_key) {
+                           key_wait key = {no_key, nullptr}) {
   memory_source source(text);
   memory_sink sink;
   input in(&source);
   output out(&sink, flush_mode::at_line_ends);
-  const int status = run_dialogue(&in, &out, wait_for_key, mode, format);
+  const int status = run_dialogue(&in, &out, key, mode, format);
   out.flush();
   *written = sink.taken;
   return status;

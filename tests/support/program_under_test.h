@@ -75,6 +75,7 @@ enum class input_kind {
   pipe_closed_after_input,
   pipe_left_open,  // a program that waited on it would never end
   dev_null,
+  root_directory,  // "/", which cannot be read (POSIX only)
 };
 
 // Where standard output goes.

@@ -24,6 +24,7 @@ namespace {
 [[noreturn]] void exec_program(const run_setup& setup, int in_fd, int out_fd,
                                int err_fd) {
   if (setup.in == input_kind::dev_null) in_fd = open("/dev/null", O_RDONLY);
+  if (setup.in == input_kind::root_directory) in_fd = open("/", O_RDONLY);
   if (setup.out == output_kind::full_device) {
     out_fd = open("/dev/full", O_WRONLY);
   }

@@ -1,0 +1,188 @@
+#include "app/messages.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// The escapes that have a name of their own, each two characters long.
+const char* named_escape(char c) {
+  switch (c) {
+    case '\n':
+      return "\\n";
+    case '\t':
+      return "\\t";
+    case '\r':
+      return "\\r";
+    case '\'':
+      return "\\'";
+    case '\\':
+      return "\\\\";
+    default:
+      return nullptr;
+  }
+}
+
+void write_byte(output* out, char c) {
+  static const char hex[] = "0123456789abcdef";
+  const auto byte = static_cast<unsigned char>(c);
+  if (const char* name = named_escape(c)) {
+    out->write(name, 2);
+  } else if (byte >= 0x20 && byte < 0x7f) {
+    out->write(&c, 1);
+  } else {
+    const char escape[] = {'\\', 'x', hex[byte >> 4], hex[byte & 15]};
+    out->write(escape, 4);
+  }
+}
+
+void write_prefix(output* err) {
+  err->write(program_name);
+  err->write(": ");
+}
+
+void write_name(output* out, const refusal& r) {
+  switch (r.value) {
+    case asked_value::people:
+      out->write("the number of people");
+      return;
+    case asked_value::capacity:
+      out->write("the capacity of the boat");
+      return;
+    case asked_value::time:
+      out->write("time ");
+      out->write_number(r.index);
+      out->write(" of ");
+      out->write_number(r.people);
+      return;
+  }
+}
+
+// The system's words for a failed read or write, after a colon.
+void write_reason(output* out, int error) {
+  if (error == 0) return;
+  out->write(": ");
+  out->write_text(std::strerror(error));
+}
+
+// Each fault's words go around the word it is about.
+void write_fault(output* err, const command_line& line) {
+  static const struct {
+    usage_fault fault;
+    const char* before;
+    const char* after;
+  } words[] = {
+      {usage_fault::unknown_option, "unknown option ", ""},
+      {usage_fault::repeated_option, "option ", " is given twice"},
+      {usage_fault::missing_value, "option ", " needs a value"},
+      {usage_fault::unknown_format, "unknown format ",
+       "; it must be text, table or json"},
+      {usage_fault::times_without_capacity, "time ",
+       " is given without a capacity (--capacity=C)"},
+      {usage_fault::capacity_without_times, "capacity ",
+       " is given without any TIME"},
+      {usage_fault::json_without_group,
+       "--format=json needs the group on the command line", ""},
+      {usage_fault::batch_with_group, "",
+       " is given with --batch, which reads the groups from standard input"},
+      {usage_fault::batch_format, "--batch writes json only, not ", ""},
+  };
+  for (const auto& w : words) {
+    if (w.fault != line.fault) continue;
+    err->write_text(w.before);
+    if (line.offending != nullptr) write_quoted(err, line.offending);
+    err->write_text(w.after);
+  }
+}
+
+}  // namespace
+
+void write_quoted(output* out, const char* word) {
+  out->write("'");
+  for (const char* at = word; *at != '\0'; ++at) write_byte(out, *at);
+  out->write("'");
+}
+
+void write_refusal(output* out, const refusal& r) {
+  if (r.kind == refusal_kind::unreadable) {
+    out->write("the input could not be read");
+    return write_reason(out, r.error);
+  }
+  if (r.kind == refusal_kind::missing) out->write("the input ended before ");
+  write_name(out, r);
+  if (r.kind == refusal_kind::not_a_number)
+    out->write(" is not a whole number");
+  if (r.kind == refusal_kind::out_of_range) {
+    out->write(" is out of range; it must be from ");
+    out->write_number(r.range.lowest);
+    out->write(" to ");
+    out->write_number(r.range.highest);
+  }
+  out->write(".");
+}
+
+void write_dialogue_refusal(output* out, const refusal& r) {
+  out->write("Error: ");
+  write_refusal(out, r);
+  out->end_line();
+}
+
+void report_refusal(output* err, const refusal& r) {
+  write_prefix(err);
+  write_refusal(err, r);
+  err->end_line();
+}
+
+void report_usage_fault(output* err, const command_line& line) {
+  write_prefix(err);
+  write_fault(err, line);
+  err->write("; see '");
+  err->write(program_name);
+  err->write(" --help'");
+  err->end_line();
+}
+
+// Standard output is what failed, so the error stream is the only place
+// left to say so.
+void report_write_error(output* err, int error) {
+  write_prefix(err);
+  err->write("write error");
+  write_reason(err, error);
+  err->end_line();
+}
+
+void write_help(output* out) {
+  out->write(
+      "river_crossing [--optimal] [--format=text|table]\n"
+      "river_crossing [--optimal] [--format=text|table|json] --capacity=C "
+      "TIME...\n"
+      "river_crossing --batch [--optimal] [--format=json]\n"
+      "river_crossing --help | --version\n"
+      "\n"
+      "Plans how a group crosses a river in one boat that somebody has to\n"
+      "bring back, and prints every trip and the total time.  With no TIME,\n"
+      "asks for the number of people, the capacity and each crossing time.\n"
+      "\n"
+      "Options:\n"
+      "  -c, --capacity=C  the boat carries C; the TIMEs are the group\n"
+      "  --format=F        text (the default), table, or json (with TIMEs)\n"
+      "  --optimal         print a shortest crossing, not the greedy plan\n"
+      "  --batch           plan each line of standard input (C TIME...) as a\n"
+      "                    group, and write one JSON object a line\n"
+      "  -h, --help        show this help and exit\n"
+      "  --version         show the version and exit\n"
+      "\n"
+      "Exit status:\n"
+      "  0  the plan was printed, or the boat's capacity was 1; with --batch,\n"
+      "     every group line was planned\n"
+      "  1  a number was refused, or the input could not be read; with\n"
+      "     --batch, some line was refused\n"
+      "  2  the command line was refused\n"
+      "  3  standard output could not be written\n");
+}
+
+void write_version(output* out) {
+  out->write(program_name);
+  out->write(" " RIVER_CROSSING_VERSION);
+  out->end_line();
+}

@@ -1,0 +1,46 @@
+// Every word that the program writes but the plans: the help, the version,
+// and each refusal, of the command line, of a number, of the input or of
+// the output.  A message that quotes a word the user gave quotes it with
+// write_quoted, so that it stays one line and sends no control sequence.
+
+#ifndef RIVER_CROSSING_APP_MESSAGES_H_
+#define RIVER_CROSSING_APP_MESSAGES_H_
+
+#include "app/command_line.h"
+#include "app/group_rules.h"
+#include "io/output.h"
+
+// The name that every message on the error stream begins with, whatever
+// name the program was started by.
+constexpr char program_name[] = "river_crossing";
+
+// Writes word between single quotes, with every byte that is not printable
+// ASCII, the quote and the backslash escaped: \n, \t, \r, \', \\, or \x and
+// two hex digits.
+void write_quoted(output* out, const char* word);
+
+// Writes the words that refuse a value, such as "time 2 of 3 is not a whole
+// number.", with no prefix and no line end.
+void write_refusal(output* out, const refusal& r);
+
+// Writes the dialogue's line that refuses a value: "Error: " and the words.
+void write_dialogue_refusal(output* out, const refusal& r);
+
+// Writes the error line that refuses a value given on the command line.
+void report_refusal(output* err, const refusal& r);
+
+// Writes the error line that refuses the command line.
+// REQUIRES: line.what is command::refused.
+void report_usage_fault(output* err, const command_line& line);
+
+// Writes the error line that says standard output failed; error is the
+// system's reason, or 0 if there is none.
+void report_write_error(output* err, int error);
+
+// Writes the whole --help text.
+void write_help(output* out);
+
+// Writes the --version line.
+void write_version(output* out);
+
+#endif  // RIVER_CROSSING_APP_MESSAGES_H_

@@ -1,0 +1,218 @@
+// The walk through one group, on a source that answers from a script and
+// notes what it was asked, so that the order of the checks shows apart from
+// any prompt or word.
+
+#include "app/group_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "io/number_reader.h"
+#include "plan/group.h"
+#include "plan/plan_mode.h"
+
+namespace {
+
+// One scripted answer: what reading it finds, and the number if it is one.
+struct answer {
+  read_status status;
+  int32_t number;
+};
+
+class scripted_numbers final : public number_source {
+ public:
+  explicit scripted_numbers(std::vector<answer> script)
+      : script_(std::move(script)) {}
+  number_read next(asked_value value, int32_t index) override {
+    asked += value == asked_value::people     ? "P"
+             : value == asked_value::capacity ? "C"
+                                              : std::to_string(index);
+    if (next_ == script_.size()) return number_read{read_status::missing, 0, 0};
+    const answer& a = script_[next_++];
+    return number_read{a.status, a.number,
+                       a.status == read_status::failed ? EIO : 0};
+  }
+
+  std::string asked;  // P, C, and the index of each time asked for
+
+ private:
+  std::vector<answer> script_;
+  size_t next_ = 0;
+};
+
+answer n(int32_t number) { return answer{read_status::ok, number}; }
+const answer word{read_status::not_a_number, 0};
+const answer huge{read_status::out_of_range, 0};
+const answer failed{read_status::failed, 0};
+
+TEST(GroupRulesTest, ChecksInTheDocumentedOrderAndStopsAtTheFirstRefusal) {
+  const auto at_once = boat_of_one_rule::answer_at_once;
+  const auto times_first = boat_of_one_rule::check_times_first;
+  const auto plan = group_verdict::plan;
+  const auto one = group_verdict::boat_of_one;
+  const auto refused = group_verdict::refused;
+  const auto greedy = plan_mode::greedy;
+  static const struct {
+    const char* name;
+    std::vector<answer> script;
+    plan_mode mode;
+    boat_of_one_rule rule;
+    const char* asked;
+    group_verdict verdict;
+    asked_value value = asked_value::people;  // of the refusal
+    int32_t index = 0;
+    refusal_kind kind = refusal_kind::missing;
+    int32_t lowest = 0;
+  } cases[] = {
+      {"a group", {n(2), n(2), n(5), n(-3)}, greedy, at_once, "PC12", plan},
+      {"people not a number",
+       {word, n(2)},
+       greedy,
+       at_once,
+       "P",
+       refused,
+       asked_value::people,
+       0,
+       refusal_kind::not_a_number},
+      {"capacity read before the people's range",
+       {n(0), word},
+       greedy,
+       at_once,
+       "PC",
+       refused,
+       asked_value::capacity,
+       0,
+       refusal_kind::not_a_number},
+      {"a boat of one before the people's range",
+       {n(0), n(1)},
+       greedy,
+       at_once,
+       "PC",
+       one},
+      {"a boat of one that checks its times",
+       {n(2), n(1), n(4), n(5)},
+       greedy,
+       times_first,
+       "PC12",
+       one},
+      {"a boat of one that checks the people",
+       {n(51), n(1)},
+       greedy,
+       times_first,
+       "PC",
+       refused,
+       asked_value::people,
+       0,
+       refusal_kind::out_of_range,
+       1},
+      {"a boat of one with a bad time",
+       {n(2), n(1), n(4), word},
+       greedy,
+       times_first,
+       "PC12",
+       refused,
+       asked_value::time,
+       2,
+       refusal_kind::not_a_number},
+      {"people's range before the capacity's",
+       {n(51), n(0)},
+       greedy,
+       at_once,
+       "PC",
+       refused,
+       asked_value::people,
+       0,
+       refusal_kind::out_of_range,
+       1},
+      {"capacity's range before the times",
+       {n(3), n(-1)},
+       greedy,
+       at_once,
+       "PC",
+       refused,
+       asked_value::capacity,
+       0,
+       refusal_kind::out_of_range,
+       2},
+      {"a capacity beyond 32 bits",
+       {n(3), huge},
+       greedy,
+       at_once,
+       "PC",
+       refused,
+       asked_value::capacity,
+       0,
+       refusal_kind::out_of_range,
+       2},
+      {"each time checked as it is read",
+       {n(3), n(2), n(1), n(-1), word},
+       plan_mode::shortest,
+       at_once,
+       "PC12",
+       refused,
+       asked_value::time,
+       2,
+       refusal_kind::out_of_range,
+       0},
+      {"a negative time in a greedy plan",
+       {n(1), n(2), n(-1)},
+       greedy,
+       at_once,
+       "PC1",
+       plan},
+      {"the numbers end",
+       {n(3), n(2), n(1)},
+       greedy,
+       at_once,
+       "PC12",
+       refused,
+       asked_value::time,
+       2,
+       refusal_kind::missing},
+      {"a read fails",
+       {n(3), failed},
+       greedy,
+       at_once,
+       "PC",
+       refused,
+       asked_value::capacity,
+       0,
+       refusal_kind::unreadable},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    scripted_numbers source(c.script);
+    crossing_group group{};
+    const group_outcome o = read_group(&source, c.mode, c.rule, &group);
+    EXPECT_EQ(c.asked, source.asked);
+    EXPECT_EQ(c.verdict, o.verdict);
+    if (c.verdict != refused) continue;
+    EXPECT_EQ(c.value, o.refused.value);
+    EXPECT_EQ(c.index, o.refused.index);
+    EXPECT_EQ(c.kind, o.refused.kind);
+    EXPECT_EQ(c.script[0].number, o.refused.people);
+    if (c.kind == refusal_kind::out_of_range) {
+      EXPECT_EQ(c.lowest, o.refused.range.lowest);
+    }
+    EXPECT_EQ(c.kind == refusal_kind::unreadable ? EIO : 0, o.refused.error);
+  }
+}
+
+// What an accepted group holds is what was read, in the order given.
+TEST(GroupRulesTest, FillsTheGroupAsRead) {
+  scripted_numbers source({n(3), n(9), n(7), n(-2), n(7)});
+  crossing_group group{};
+  const group_outcome o = read_group(&source, plan_mode::greedy,
+                                     boat_of_one_rule::answer_at_once, &group);
+  ASSERT_EQ(group_verdict::plan, o.verdict);
+  EXPECT_EQ(3, group.people);
+  EXPECT_EQ(9, group.capacity);
+  EXPECT_EQ((std::vector<int32_t>{7, -2, 7}),
+            std::vector<int32_t>(group.given, group.given + 3));
+}
+
+}  // namespace
