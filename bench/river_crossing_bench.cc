@@ -1,5 +1,6 @@
 // The cost of planning and of the whole dialogue for the largest group, at
-// boats from the smallest to one that takes everybody.
+// boats from the smallest to one that takes everybody, and the throughput
+// of a batch of many groups.
 
 #include <benchmark/benchmark.h>
 
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/batch.h"
 #include "app/dialogue.h"
 #include "format/format.h"
 #include "io/byte_io.h"
@@ -105,6 +107,41 @@ void shortest_dialogue(benchmark::State& state) {
   whole_dialogue(state, plan_mode::shortest);
 }
 
+// A batch of random groups of up to max_people, boats of 2 to 7, through
+// one call; the throughput is in groups.
+void whole_batch(benchmark::State& state, plan_mode mode) {
+  constexpr int groups = 1000;
+  uint32_t seed = 2026;
+  auto next = [&seed](uint32_t range) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % range;
+  };
+  std::string text;
+  for (int g = 0; g < groups; ++g) {
+    text += std::to_string(2 + next(6));
+    for (uint32_t k = 1 + next(max_people); k > 0; --k) {
+      text += " " + std::to_string(1 + next(1000000));
+    }
+    text += "\n";
+  }
+  discarding_sink discard;
+  for (auto _ : state) {
+    memory_input source(text);
+    output out(&discard, flush_mode::when_full);
+    output err(&discard, flush_mode::when_full);
+    benchmark::DoNotOptimize(run_batch(&source, &out, &err, mode));
+  }
+  state.SetItemsProcessed(state.iterations() * groups);
+}
+
+void greedy_batch(benchmark::State& state) {
+  whole_batch(state, plan_mode::greedy);
+}
+
+void shortest_batch(benchmark::State& state) {
+  whole_batch(state, plan_mode::shortest);
+}
+
 // Generic, so that it names no class of the library's: the one it takes was
 // renamed between releases.
 constexpr auto capacities = [](auto* benchmark) {
@@ -115,6 +152,8 @@ BENCHMARK(greedy_plan)->Apply(capacities);
 BENCHMARK(shortest_plan)->Apply(capacities);
 BENCHMARK(greedy_dialogue)->Apply(capacities);
 BENCHMARK(shortest_dialogue)->Apply(capacities);
+BENCHMARK(greedy_batch);
+BENCHMARK(shortest_batch);
 
 }  // namespace
 

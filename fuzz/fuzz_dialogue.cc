@@ -13,7 +13,8 @@
 // at every space, and the rest is standard input.  A refused command line
 // gets one usage line and status 2, a refused operand one error line and
 // status 1, and a plan in any format must add up; the group on the command
-// line never reads standard input.
+// line never reads standard input.  A batch answers each group line of its
+// standard input with one object, in order.
 
 #include <algorithm>
 #include <cstdint>
@@ -162,6 +163,40 @@ void check_json(const std::string& output) {
   }
 }
 
+// One object a group line, in the order of the lines: a plan that adds up
+// as the command line's JSON does, or an error that says what was refused;
+// status 1 exactly when some line was refused.
+void check_batch(int status, const std::string& output) {
+  int64_t last_line = 0;
+  bool refused = false;
+  for (size_t at = 0; at < output.size();) {
+    const size_t end = output.find('\n', at);
+    if (end == std::string::npos)
+      fail("a batch answer without its end", output);
+    const std::string object = output.substr(at, end + 1 - at);
+    const std::vector<int64_t> lines = json_numbers(object, "line");
+    const std::string member = "{\"line\": " + std::to_string(lines[0]) + ", ";
+    if (lines.size() != 1 || lines[0] <= last_line ||
+        !starts_with(object, member)) {
+      fail("a batch answer without its line", output);
+    }
+    last_line = lines[0];
+    const std::string rest = "{" + object.substr(member.size());
+    if (starts_with(rest, "{\"error\": \"")) {
+      refused = true;
+      if (!ends_with(rest, ".\"}\n") || !json_nests(rest)) {
+        fail("a batch error that is not one", output);
+      }
+    } else {
+      check_json(rest);
+    }
+    at = end + 1;
+  }
+  if (status != (refused ? exit_refused : exit_ok)) {
+    fail("a batch status that is not its answers'", output);
+  }
+}
+
 // What the group on the command line writes when it is planned.
 void check_operand_plan(trip_format format, const std::string& output) {
   if (format == trip_format::json) {
@@ -235,6 +270,11 @@ void check_success(const command_line& line, int status, const run_result& r) {
 
 // Status, output and error stream as the command line calls for.
 void check_outcome(const command_line& line, int status, const run_result& r) {
+  if (line.what == command::plan && line.batch) {
+    if (!r.err.empty()) fail("an error line from a batch", r.err);
+    check_batch(status, r.out);
+    return;
+  }
   if (line.what != command::plan || line.capacity != nullptr) {
     if (r.reads != 0) fail("standard input was read", r.out);
   }

@@ -83,8 +83,9 @@ TEST(AllocationTest, NoneWhileTheProgramRuns) {
     times.push_back(std::to_string(k * 37 % 101));
     all_times += times.back() + " ";
   }
-  const std::string inputs[] = {"50 2 " + all_times, "50 7 " + all_times, "3 1",
-                                "2 2 1 x"};
+  const std::string inputs[] = {
+      "50 2 " + all_times, "50 7 " + all_times, "3 1", "2 2 1 x",
+      "2 " + all_times + "\n# note\n7," + all_times + "\r\n1 3 4\n2 1 x\n"};
   static const struct {
     std::vector<std::string> options;
     bool with_times;  // the group follows on the command line
@@ -100,6 +101,8 @@ TEST(AllocationTest, NoneWhileTheProgramRuns) {
       {{"--format=json", "--capacity=3"}, true},
       {{"-c", "1", "--format=json"}, true},
       {{"-c", "x"}, true},
+      {{"--batch"}, false},
+      {{"--batch", "--optimal"}, false},
   };
   for (const std::string& text : inputs) {
     for (const auto& line : command_lines) {

@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -363,6 +369,7 @@ void expect_write_error(output_kind failure, const std::string& err) {
       {"operands as a table", {"--format=table", "-c2", "1", "2"}, ""},
       {"operands as JSON", {"--format=json", "-c2", "1", "2"}, ""},
       {"operands, capacity 1", {"--format=json", "-c1", "1", "2"}, ""},
+      {"a batch", {"--batch"}, "2 1 2 5 10\nx\n"},
   };
   for (const auto& way : ways_out) {
     SCOPED_TRACE(way.name);
@@ -423,5 +430,125 @@ TEST(PipedRunTest, ShortestPlansForFiftyPeopleAtEveryCapacity) {
     EXPECT_EQ(report.total, sum_of_trips(report));
   }
 }
+
+// A batch through real pipes: CSV, Windows line ends and a refused line,
+// and its usage errors; a Windows program writes its own line ends.
+TEST(PipedRunTest, Batch) {
+  static const char batch_usage[] =
+      "' is given with --batch, which reads the groups from standard input";
+  static const struct {
+    std::vector<std::string> args;
+    std::string input;
+    int status;
+    std::string out;
+    std::string err;
+  } cases[] = {
+      {{"--batch"},
+       "# capacity, times\r\n2,8,3\r\n\r\n3,4\n",
+       0,
+       "{\"line\": 2, \"capacity\": 2, \"times\": [8, 3], \"plan\": "
+       "\"greedy\", \"trips\": [{\"direction\": \"go\", \"people\": [2, 1], "
+       "\"duration\": 8, \"clock\": 8}], \"total\": 8}\n"
+       "{\"line\": 4, \"capacity\": 3, \"times\": [4], \"plan\": \"greedy\", "
+       "\"trips\": [{\"direction\": \"go\", \"people\": [1], \"duration\": 4, "
+       "\"clock\": 4}], \"total\": 4}\n",
+       ""},
+      {{"--optimal", "--batch", "--format=json"},
+       "2 1 -2",
+       1,
+       "{\"line\": 1, \"error\": \"time 2 of 2 is out of range; it must be "
+       "from 0 to 2147483647.\"}\n",
+       ""},
+      {{"--batch", "-c", "2"},
+       "",
+       2,
+       "",
+       usage_error("'2" + std::string(batch_usage))},
+      {{"--batch", "7"},
+       "",
+       2,
+       "",
+       usage_error("'7" + std::string(batch_usage))},
+      {{"--batch", "--batch"},
+       "",
+       2,
+       "",
+       usage_error("option '--batch' is given twice")},
+      {{"--format=text", "--batch"},
+       "",
+       2,
+       "",
+       usage_error("--batch writes json only, not 'text'")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const run_result result = run_program({c.input, c.args});
+    expect_ended(result, c.status);
+    EXPECT_EQ(in_program_line_ends(c.out), result.out);
+    expect_error_stream(result, c.err);
+  }
+}
+
+#ifndef _WIN32
+// Reads from fd up to and with the next line feed, or "" when the program
+// ends or the run's deadline passes first.
+std::string read_line_from(int fd) {
+  const auto deadline = run_deadline();
+  std::string line;
+  char c = 0;
+  while (std::chrono::steady_clock::now() < deadline) {
+    pollfd ready{fd, POLLIN, 0};
+    if (poll(&ready, 1, 100) <= 0) continue;
+    if (read(fd, &c, 1) != 1) return "";
+    line += c;
+    if (c == '\n') return line;
+  }
+  return "";
+}
+
+// A script may keep one batch open and wait for each answer before it
+// writes the next line, so every answer must come while input stays open.
+TEST(PipedRunTest, BatchAnswersWhileItsInputStaysOpen) {
+  int to_program[2];
+  int from_program[2];
+  ASSERT_EQ(0, pipe(to_program));
+  ASSERT_EQ(0, pipe(from_program));
+  std::vector<std::string> command = program_command();
+  command.push_back("--batch");
+  const pid_t child = fork();
+  ASSERT_NE(-1, child);
+  if (child == 0) {
+    dup2(to_program[0], 0);
+    dup2(from_program[1], 1);
+    for (const int fd :
+         {to_program[0], to_program[1], from_program[0], from_program[1]}) {
+      close(fd);
+    }
+    exec_command(command);
+  }
+  close(to_program[0]);
+  close(from_program[1]);
+  const std::string answers[] = {
+      "{\"line\": 1, \"capacity\": 2, \"times\": [8, 3], \"plan\": "
+      "\"greedy\", \"trips\": [{\"direction\": \"go\", \"people\": [2, 1], "
+      "\"duration\": 8, \"clock\": 8}], \"total\": 8}\n",
+      "{\"line\": 2, \"error\": \"the capacity of the boat is not a whole "
+      "number.\"}\n"};
+  const char* const lines[] = {"2 8 3\n", "x\n"};
+  for (int k = 0; k < 2; ++k) {
+    const ssize_t length = static_cast<ssize_t>(std::strlen(lines[k]));
+    ASSERT_EQ(length, write(to_program[1], lines[k], std::strlen(lines[k])));
+    EXPECT_EQ(in_program_line_ends(answers[k]),
+              read_line_from(from_program[0]));
+  }
+  close(to_program[1]);
+  EXPECT_EQ("", read_line_from(from_program[0]));
+  close(from_program[0]);
+  int status = 0;
+  ASSERT_EQ(child, waitpid(child, &status, 0));
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(1, WEXITSTATUS(status));
+}
+#endif
 
 }  // namespace

@@ -54,6 +54,7 @@ struct reading {
   const char* word = nullptr;  // the option being read
   bool optimal_given = false;
   bool format_given = false;
+  const char* format_word = nullptr;  // where the format was given
 };
 
 // Takes the value of the capacity option being read.
@@ -71,6 +72,8 @@ void take_format(reading* r, const char* value) {
     r->line = refuse(r->line, usage_fault::repeated_option, r->word);
   } else if (!read_format(value, &r->line.format)) {
     r->line = refuse(r->line, usage_fault::unknown_format, value);
+  } else {
+    r->format_word = value;
   }
   r->format_given = true;
 }
@@ -97,13 +100,32 @@ void take_option(reading* r, int argc, const char* const* argv, int* i) {
   } else if (std::strcmp(word, "--optimal") == 0 && !r->optimal_given) {
     r->optimal_given = true;
     r->line.mode = plan_mode::shortest;
+  } else if (std::strcmp(word, "--batch") == 0 && !r->line.batch) {
+    r->line.batch = true;
   } else {
-    r->line = refuse(r->line,
-                     std::strcmp(word, "--optimal") == 0
-                         ? usage_fault::repeated_option
-                         : usage_fault::unknown_option,
-                     word);
+    const bool known = std::strcmp(word, "--optimal") == 0 ||
+                       std::strcmp(word, "--batch") == 0;
+    r->line = refuse(
+        r->line,
+        known ? usage_fault::repeated_option : usage_fault::unknown_option,
+        word);
   }
+}
+
+// A batch reads its groups and writes JSON alone, the default included.
+command_line check_batch(const reading& r) {
+  command_line line = r.line;
+  if (line.capacity != nullptr) {
+    return refuse(line, usage_fault::batch_with_group, line.capacity);
+  }
+  if (line.time_count > 0) {
+    return refuse(line, usage_fault::batch_with_group, line.times[0]);
+  }
+  if (r.format_given && line.format != trip_format::json) {
+    return refuse(line, usage_fault::batch_format, r.format_word);
+  }
+  line.format = trip_format::json;
+  return line;
 }
 
 // The faults that only the whole command line shows.
@@ -142,5 +164,6 @@ command_line parse_command_line(int argc, const char* const* argv) {
       take_option(&r, argc, argv, &i);
     }
   }
-  return r.line.what == command::plan ? check_group(r.line) : r.line;
+  if (r.line.what != command::plan) return r.line;
+  return r.line.batch ? check_batch(r) : check_group(r.line);
 }

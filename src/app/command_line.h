@@ -25,6 +25,8 @@ enum class usage_fault {
   times_without_capacity,
   capacity_without_times,
   json_without_group,
+  batch_with_group,  // --batch with a capacity or a time
+  batch_format,      // --batch with a format other than json
 };
 
 // What the command line said; as made, an empty one: the greedy dialogue.
@@ -32,6 +34,7 @@ struct command_line {
   command what = command::plan;
   plan_mode mode = plan_mode::greedy;
   trip_format format = trip_format::text;
+  bool batch = false;              // the groups are read, one to a line
   const char* capacity = nullptr;  // the capacity's word, or null: a dialogue
   const char* times[max_people] = {};  // the first max_people times' words
   int32_t time_count = 0;              // every time given, even past max_people

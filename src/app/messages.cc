@@ -83,6 +83,9 @@ void write_fault(output* err, const command_line& line) {
        " is given without any TIME"},
       {usage_fault::json_without_group,
        "--format=json needs the group on the command line", ""},
+      {usage_fault::batch_with_group, "",
+       " is given with --batch, which reads the groups from standard input"},
+      {usage_fault::batch_format, "--batch writes json only, not ", ""},
   };
   for (const auto& w : words) {
     if (w.fault != line.fault) continue;
@@ -153,6 +156,7 @@ void write_help(output* out) {
       "river_crossing [--optimal] [--format=text|table]\n"
       "river_crossing [--optimal] [--format=text|table|json] --capacity=C "
       "TIME...\n"
+      "river_crossing --batch [--optimal] [--format=json]\n"
       "river_crossing --help | --version\n"
       "\n"
       "Plans how a group crosses a river in one boat that somebody has to\n"
@@ -163,12 +167,16 @@ void write_help(output* out) {
       "  -c, --capacity=C  the boat carries C; the TIMEs are the group\n"
       "  --format=F        text (the default), table, or json (with TIMEs)\n"
       "  --optimal         print a shortest crossing, not the greedy plan\n"
+      "  --batch           plan each line of standard input (C TIME...) as a\n"
+      "                    group, and write one JSON object a line\n"
       "  -h, --help        show this help and exit\n"
       "  --version         show the version and exit\n"
       "\n"
       "Exit status:\n"
-      "  0  the plan was printed, or the boat's capacity was 1\n"
-      "  1  a number was refused, or the input could not be read\n"
+      "  0  the plan was printed, or the boat's capacity was 1; with --batch,\n"
+      "     every group line was planned\n"
+      "  1  a number was refused, or the input could not be read; with\n"
+      "     --batch, some line was refused\n"
       "  2  the command line was refused\n"
       "  3  standard output could not be written\n");
 }

@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "app/batch.h"
 #include "app/command_line.h"
 #include "app/dialogue.h"
 #include "app/exit_status.h"
@@ -12,6 +13,7 @@ namespace {
 
 exit_status run_plan(const command_line& line, const program_io& io,
                      output* out, output* err) {
+  if (line.batch) return run_batch(io.in, out, err, line.mode);
   if (line.capacity != nullptr) return run_operands(line, out, err);
   input reader(io.in);
   return run_dialogue(&reader, out, io.key, line.mode, line.format);
@@ -40,7 +42,8 @@ int run_program(int argc, const char* const* argv, const program_io& io) {
     report_usage_fault(&errors, line);
     return exit_usage;
   }
-  const bool dialogue = line.what == command::plan && line.capacity == nullptr;
+  const bool dialogue =
+      line.what == command::plan && line.capacity == nullptr && !line.batch;
   output checked(io.out,
                  dialogue ? flush_mode::at_line_ends : flush_mode::when_full);
   const exit_status status = run_command(line, io, &checked, &errors);

@@ -4,9 +4,19 @@
 
 namespace {
 
+void write_line(output* out, int64_t line) {
+  if (line <= 0) return;
+  out->write("\"line\": ");
+  out->write_number(line);
+  out->write(", ");
+}
+
 // Everything up to the trips; every name written here needs no escaping.
-void write_head(output* out, const crossing_group& group, plan_mode mode) {
-  out->write("{\"capacity\": ");
+void write_head(output* out, const crossing_group& group, plan_mode mode,
+                int64_t line) {
+  out->write("{");
+  write_line(out, line);
+  out->write("\"capacity\": ");
   out->write_number(group.capacity);
   out->write(", \"times\": [");
   for (int32_t k = 0; k < group.people; ++k) {
@@ -49,8 +59,8 @@ void write_trip(output* out, const crossing_group& group, const trip_list& list,
 }  // namespace
 
 void write_json(output* out, const crossing_group& group, plan_mode mode,
-                const trip_list& list, int64_t total) {
-  write_head(out, group, mode);
+                const trip_list& list, int64_t total, int64_t line) {
+  write_head(out, group, mode, line);
   int64_t clock = 0;
   for (int32_t i = 0; i < list.length; ++i) {
     write_trip(out, group, list, i, &clock);
@@ -62,10 +72,21 @@ void write_json(output* out, const crossing_group& group, plan_mode mode,
 }
 
 void write_json_capacity_one(output* out, const crossing_group& group,
-                             plan_mode mode) {
-  write_head(out, group, mode);
+                             plan_mode mode, int64_t line) {
+  write_head(out, group, mode, line);
   out->write("], \"total\": null, \"reason\": \"");
   out->write(capacity_one_text);
+  out->write("\"}");
+  out->end_line();
+}
+
+void begin_json_error(output* out, int64_t line) {
+  out->write("{");
+  write_line(out, line);
+  out->write("\"error\": \"");
+}
+
+void end_json_error(output* out) {
   out->write("\"}");
   out->end_line();
 }

@@ -12,14 +12,23 @@
 #include "plan/trip_list.h"
 
 // Writes the whole object and a line end.  People are named by their place
-// in the group, from 1.
+// in the group, from 1.  A line above 0 is written first, as "line": the
+// line of the input that the group was read from.
 // REQUIRES: group ordered (order_group); list made for this group in mode.
 void write_json(output* out, const crossing_group& group, plan_mode mode,
-                const trip_list& list, int64_t total);
+                const trip_list& list, int64_t total, int64_t line = 0);
 
 // Writes the object for a boat of one, which plans nothing.
 // REQUIRES: group.given holds group.people times.
 void write_json_capacity_one(output* out, const crossing_group& group,
-                             plan_mode mode);
+                             plan_mode mode, int64_t line = 0);
+
+// Writes an object that refuses the group on that line of the input, up to
+// where its words go; end_json_error closes it with a line end.  The words
+// go into a JSON string as they are.
+// REQUIRES: the words written between are printable ASCII, without '"' or
+// '\\'.
+void begin_json_error(output* out, int64_t line);
+void end_json_error(output* out);
 
 #endif  // RIVER_CROSSING_FORMAT_JSON_H_

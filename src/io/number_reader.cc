@@ -68,6 +68,36 @@ read_status finish_number(const number_scan& scan, bool ended, int32_t* value) {
   return read_status::ok;
 }
 
+// Scans from the input's next byte as far as a number can go, across
+// blocks.  Returns true where it stopped before a byte, which stays unused,
+// and false at the end of the input or where a read failed.
+bool scan_input(input* in, number_scan* scan) {
+  for (;;) {
+    const char* stop = scan_number(scan, in->begin(), in->end());
+    in->use(static_cast<int32_t>(stop - in->begin()));
+    if (stop != in->end()) return true;
+    if (!in->fill()) return false;
+  }
+}
+
+// What a token that ran to the end of the input makes.  A read that failed
+// may have cut it short.
+read_status finish_at_end(const input& in, const number_scan& scan,
+                          int32_t* value) {
+  return in.error() != 0 ? read_status::failed
+                         : finish_number(scan, true, value);
+}
+
+// Reads past the rest of a token that is already known not to be a number.
+void skip_token(input* in, bool (*ends_token)(char)) {
+  while (in->fill()) {
+    const char* at = in->begin();
+    while (at != in->end() && !ends_token(*at)) ++at;
+    in->use(static_cast<int32_t>(at - in->begin()));
+    if (at != in->end()) return;
+  }
+}
+
 }  // namespace
 
 read_status read_word(const char* word, int32_t* value) {
@@ -76,21 +106,19 @@ read_status read_word(const char* word, int32_t* value) {
   return finish_number(scan, scan_number(&scan, word, end) == end, value);
 }
 
-// A token may run across blocks, so the scan goes on into the next one for
-// as long as it takes each block whole.
 read_status read_number(input* in, int32_t* value) {
   if (!skip_space(in)) {
     return in->error() != 0 ? read_status::failed : read_status::missing;
   }
   number_scan scan;
-  for (;;) {
-    const char* stop = scan_number(&scan, in->begin(), in->end());
-    in->use(static_cast<int32_t>(stop - in->begin()));
-    if (stop != in->end()) break;
-    if (in->fill()) continue;
-    // A read that fails may have cut the token short.
-    return in->error() != 0 ? read_status::failed
-                            : finish_number(scan, true, value);
-  }
+  if (!scan_input(in, &scan)) return finish_at_end(*in, scan, value);
   return finish_number(scan, is_space(*in->begin()), value);
+}
+
+read_status read_token(input* in, bool (*ends_token)(char), int32_t* value) {
+  number_scan scan;
+  if (!scan_input(in, &scan)) return finish_at_end(*in, scan, value);
+  if (ends_token(*in->begin())) return finish_number(scan, true, value);
+  skip_token(in, ends_token);
+  return in->error() != 0 ? read_status::failed : read_status::not_a_number;
 }

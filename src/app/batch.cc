@@ -1,0 +1,138 @@
+#include "app/batch.h"
+
+#include "app/exit_status.h"
+#include "app/group_rules.h"
+#include "app/messages.h"
+#include "format/json.h"
+#include "io/input.h"
+#include "io/line_reader.h"
+#include "plan/group.h"
+#include "plan/plan.h"
+#include "plan/trip_list.h"
+
+namespace {
+
+// Hands over what has been answered before every read, so that a script
+// that writes a line and waits for its answer gets it.
+class flushing_source final : public byte_source {
+ public:
+  flushing_source(byte_source* source, output* out)
+      : source_(source), out_(out) {}
+  int32_t read_some(char* data, int32_t size, int* error) override {
+    out_->flush();
+    return source_->read_some(data, size, error);
+  }
+
+ private:
+  byte_source* source_;
+  output* out_;
+};
+
+// One line of numbers as read, before any of it is checked.
+struct group_line {
+  read_status capacity_read;
+  int32_t capacity;
+  int32_t count;  // the times on the line, up to one past max_people
+  read_status time_read[max_people];
+  int32_t times[max_people];
+};
+
+// Reads the rest of the line after its capacity.  The count stops one past
+// max_people, which refuses the line whatever follows, so that no line is
+// too long to count.
+void read_times(line_reader* lines, group_line* g) {
+  int32_t value = 0;
+  for (;;) {
+    const read_status status = lines->next_number(&value);
+    if (status == read_status::missing) return;
+    if (g->count < max_people) {
+      g->time_read[g->count] = status;
+      g->times[g->count] = value;
+    }
+    if (g->count <= max_people) ++g->count;
+  }
+}
+
+// Reads the group line that next_line found, through its line feed.  A
+// capacity that is no number is the line's answer, so the rest goes unread.
+void read_line(line_reader* lines, group_line* g) {
+  g->count = 0;
+  g->capacity_read = lines->next_number(&g->capacity);
+  if (g->capacity_read == read_status::ok) read_times(lines, g);
+  lines->finish_line();
+}
+
+// A line read whole, handed to the rules as the command line hands them its
+// words: the number of times first, then the capacity, then each time.
+class line_numbers final : public number_source {
+ public:
+  // REQUIRES: g outlives this source.
+  explicit line_numbers(const group_line& g) : g_(g) {}
+  line_numbers(const line_numbers&) = delete;
+  line_numbers& operator=(const line_numbers&) = delete;
+
+  // REQUIRES: a time's index is at most max_people.
+  number_read next(asked_value value, int32_t index) override {
+    switch (value) {
+      case asked_value::people:
+        return number_read{read_status::ok, g_.count, 0};
+      case asked_value::capacity:
+        return number_read{g_.capacity_read, g_.capacity, 0};
+      case asked_value::time:
+        break;
+    }
+    return number_read{g_.time_read[index - 1], g_.times[index - 1], 0};
+  }
+
+ private:
+  const group_line& g_;
+};
+
+// Writes the line's object and returns whether its group was planned.
+bool answer_line(output* out, int64_t line, const group_line& g,
+                 plan_mode mode) {
+  crossing_group group{};
+  line_numbers numbers(g);
+  const group_outcome outcome =
+      read_group(&numbers, mode, boat_of_one_rule::check_times_first, &group);
+  if (outcome.verdict == group_verdict::refused) {
+    begin_json_error(out, line);
+    write_refusal(out, outcome.refused);
+    end_json_error(out);
+    return false;
+  }
+  if (outcome.verdict == group_verdict::boat_of_one) {
+    write_json_capacity_one(out, group, mode, line);
+    return true;
+  }
+  order_group(&group);
+  trip_list list;
+  const int64_t total = plan_crossing(group, mode, &list);
+  write_json(out, group, mode, list, total, line);
+  return true;
+}
+
+}  // namespace
+
+// A read that fails ends the batch: the line it cut short goes unanswered.
+exit_status run_batch(byte_source* in, output* out, output* err,
+                      plan_mode mode) {
+  flushing_source source(in, out);
+  input reader(&source);
+  line_reader lines(&reader);
+  group_line g;
+  bool all_planned = true;
+  while (!out->failed() && lines.next_line()) {
+    read_line(&lines, &g);
+    if (reader.error() != 0) break;
+    all_planned = answer_line(out, lines.line_number(), g, mode) && all_planned;
+  }
+  if (reader.error() != 0) {
+    refusal unreadable{};
+    unreadable.kind = refusal_kind::unreadable;
+    unreadable.error = reader.error();
+    report_refusal(err, unreadable);
+    return exit_refused;
+  }
+  return all_planned ? exit_ok : exit_refused;
+}

@@ -1,0 +1,21 @@
+// Many groups in one call: one group a line of the input, the capacity
+// first, and one JSON object a line of the output for each, in the order of
+// the input.  Each line is checked as the group on the command line is
+// checked for JSON, and a refused line is answered and passed.
+
+#ifndef RIVER_CROSSING_APP_BATCH_H_
+#define RIVER_CROSSING_APP_BATCH_H_
+
+#include "app/exit_status.h"
+#include "io/byte_io.h"
+#include "io/output.h"
+#include "plan/plan_mode.h"
+
+// Answers every group line of in on out, handing over what is answered each
+// time before more input is read, and returns exit_ok when every group was
+// planned (a boat of one counts) or exit_refused when any was refused.
+// Stops at once when out fails, and says on err when in could not be read.
+exit_status run_batch(byte_source* in, output* out, output* err,
+                      plan_mode mode);
+
+#endif  // RIVER_CROSSING_APP_BATCH_H_

@@ -1,0 +1,36 @@
+// Reads its input one line at a time, for groups given one to a line.  No
+// line is ever held whole: the numbers are read as they pass, so a line of
+// any length costs no more memory than a short one.
+
+#ifndef RIVER_CROSSING_IO_LINE_READER_H_
+#define RIVER_CROSSING_IO_LINE_READER_H_
+
+#include <cstdint>
+
+#include "io/input.h"
+#include "io/number_reader.h"
+
+class line_reader {
+ public:
+  // REQUIRES: in outlives this reader.
+  explicit line_reader(input* in) : in_(in) {}
+  line_reader(const line_reader&) = delete;
+  line_reader& operator=(const line_reader&) = delete;
+
+  // Passes the lines that hold no number and those whose first byte after
+  // the separators is '#', up to the next line that holds something else.
+  // Returns false at the end of the input.
+  bool next_line();
+  // The number of the line that next_line stopped at, counted from 1.
+  int64_t line_number() const { return line_number_; }
+  // Reads the line's next number; read_status::missing at its end.
+  read_status next_number(int32_t* value);
+  // Reads past the rest of the line and its line feed.
+  void finish_line();
+
+ private:
+  input* in_;
+  int64_t line_number_ = 0;
+};
+
+#endif  // RIVER_CROSSING_IO_LINE_READER_H_

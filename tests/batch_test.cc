@@ -1,0 +1,368 @@
+// Many groups in one call, run in-process: the exact answers to lines of
+// every kind, each answer against the command line's JSON for the same
+// group, the answers handed over before more input is read, and a failed
+// output.
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/exit_status.h"
+#include "app/program.h"
+#include "support/memory_io.h"
+
+namespace {
+
+using ordered_json = nlohmann::ordered_json;
+
+struct run_result {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+run_result run(const std::vector<std::string>& args, byte_source* in) {
+  std::vector<const char*> argv{"river_crossing"};
+  for (const std::string& arg : args) argv.push_back(arg.c_str());
+  memory_sink out;
+  memory_sink err;
+  const int status = run_program(static_cast<int>(argv.size()), argv.data(),
+                                 program_io{in, &out, &err, {no_key, nullptr}});
+  return run_result{status, out.taken, err.taken};
+}
+
+run_result run(const std::vector<std::string>& args, const std::string& text) {
+  memory_source in(text);
+  return run(args, &in);
+}
+
+const char seventeen[] =
+    "\"capacity\": 2, \"times\": [1, 2, 5, 10], \"plan\": \"greedy\", "
+    "\"trips\": [{\"direction\": \"go\", \"people\": [1, 2], \"duration\": 2, "
+    "\"clock\": 2}, {\"direction\": \"return\", \"people\": [1], "
+    "\"duration\": 1, \"clock\": 3}, {\"direction\": \"go\", \"people\": [4, "
+    "3], \"duration\": 10, \"clock\": 13}, {\"direction\": \"return\", "
+    "\"people\": [2], \"duration\": 2, \"clock\": 15}, {\"direction\": "
+    "\"go\", \"people\": [1, 2], \"duration\": 2, \"clock\": 17}], \"total\": "
+    "17}\n";
+
+std::string planned(int line) {
+  return "{\"line\": " + std::to_string(line) + ", " + seventeen;
+}
+
+std::string error(int line, const std::string& words) {
+  return "{\"line\": " + std::to_string(line) + ", \"error\": \"" + words +
+         "\"}\n";
+}
+
+std::string times_past(int count) {
+  std::string text = "2";
+  for (int k = 1; k <= count; ++k) text += " " + std::to_string(k);
+  return text;
+}
+
+TEST(BatchTest, AnswersEveryKindOfLine) {
+  static const std::string capacity_one =
+      "{\"line\": 1, \"capacity\": 1, \"times\": [4, 5], \"plan\": "
+      "\"greedy\", \"trips\": [], \"total\": null, \"reason\": \"No "
+      "solution. Becuase,boat capacity is only one.\"}\n";
+  static const std::string not_whole = "time 2 of 4 is not a whole number.";
+  static const struct {
+    std::vector<std::string> args;
+    std::string input;
+    int status;
+    std::string out;
+  } cases[] = {
+      {{"--batch"}, "", 0, ""},
+      {{"--batch"}, "\n \t\n,,\r\n", 0, ""},
+      {{"--batch"}, "2 1 2 5 10\n", 0, planned(1)},
+      {{"--batch"}, "2 1 2 5 10", 0, planned(1)},
+      {{"--batch", "--format=json"}, "2,1,2,5,10\r\n", 0, planned(1)},
+      {{"--batch"}, "\v2\t1 ,2,,5\f10 ,\r", 0, planned(1)},
+      {{"--batch"}, "# a note\n\n  # 2 1\n2 1 2 5 10\n", 0, planned(4)},
+      {{"--batch"},
+       "2 1 2 5 10\r\n\r\n2 1 2 5 10\n",
+       0,
+       planned(1) + planned(3)},
+      // The first fault of a line is its answer, and the next line goes on.
+      {{"--batch"},
+       "x 1 2 5 10\n2 1 2 5 10\n",
+       1,
+       error(1, "the capacity of the boat is not a whole number.") +
+           planned(2)},
+      {{"--batch"}, "2 1 2x 5 10\n", 1, error(1, not_whole)},
+      {{"--batch"}, "2 1 + 5 y\n", 1, error(1, not_whole)},
+      {{"--batch"}, std::string("2 1 2\0 5 10\n", 12), 1, error(1, not_whole)},
+      {{"--batch"},
+       "2 1 2 5 1e1\n",
+       1,
+       error(1, "time 4 of 4 is not a whole number.")},
+      {{"--batch"},
+       "2 1 2 5 99999999999\n",
+       1,
+       error(1,
+             "time 4 of 4 is out of range; it must be from -2147483648 to "
+             "2147483647.")},
+      {{"--batch"},
+       "2147483648 1 2\n",
+       1,
+       error(1,
+             "the capacity of the boat is out of range; it must be from 2 "
+             "to 2147483647.")},
+      {{"--batch"},
+       "0 1 2\n",
+       1,
+       error(1,
+             "the capacity of the boat is out of range; it must be from 2 "
+             "to 2147483647.")},
+      // The count is checked before the capacity's range and the times.
+      {{"--batch"},
+       "0 x\n2\n0" + times_past(51).substr(1),
+       1,
+       error(1,
+             "the capacity of the boat is out of range; it must be from 2 "
+             "to 2147483647.") +
+           error(2,
+                 "the number of people is out of range; it must be from "
+                 "1 to 50.") +
+           error(3,
+                 "the number of people is out of range; it must be from "
+                 "1 to 50.")},
+      {{"--batch"},
+       times_past(51) + " x\n" + times_past(50),
+       1,
+       error(1,
+             "the number of people is out of range; it must be from 1 to "
+             "50.") +
+           "{\"line\": 2, \"capacity\": 2, \"times\": [1, 2, 3"},
+      // A boat of one checks and echoes its times.
+      {{"--batch"}, "1 4 5\n", 0, capacity_one},
+      {{"--batch"},
+       "1 4 -\n",
+       1,
+       error(1, "time 2 of 2 is not a whole number.")},
+      {{"--batch"},
+       "2 3 -1\n",
+       0,
+       "{\"line\": 1, \"capacity\": 2, \"times\": [3, -1], \"plan\": "
+       "\"greedy\", \"trips\": [{\"direction\": \"go\", \"people\": [2, 1], "
+       "\"duration\": 3, \"clock\": 3}], \"total\": 3}\n"},
+      {{"--batch", "--optimal"},
+       "2 3 -1\n",
+       1,
+       error(1,
+             "time 2 of 2 is out of range; it must be from 0 to "
+             "2147483647.")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args) + " on " +
+                 ::testing::PrintToString(c.input));
+    const run_result result = run(c.args, c.input);
+    EXPECT_EQ(c.status, result.status);
+    EXPECT_EQ("", result.err);
+    if (c.out.back() == '\n') {
+      EXPECT_EQ(c.out, result.out);
+    } else {
+      EXPECT_EQ(c.out, result.out.substr(0, c.out.size()));
+    }
+  }
+}
+
+// Mostly numbers, now and then a word that is none; never one that the
+// command line would take for an option.
+std::string random_word(std::mt19937* rng) {
+  static const char* const odd[] = {"x",           "+",    "1.5",
+                                    "7-",          "+-3",  "99999999999",
+                                    "-2147483649", "0x10", "2147483647"};
+  if ((*rng)() % 40 == 0) return odd[(*rng)() % 9];
+  return std::to_string(std::uniform_int_distribution<int32_t>(-5, 60)(*rng));
+}
+
+std::string random_separator(std::mt19937* rng) {
+  static const char* const separators[] = {" ", ",", "\t", " ,", ",,", "\r"};
+  return separators[(*rng)() % 6];
+}
+
+struct batch_line {
+  std::vector<std::string> words;  // the capacity, then the times
+  int number;                      // in the input, from 1
+};
+
+std::vector<batch_line> random_batch(std::mt19937* rng, std::string* text) {
+  std::vector<batch_line> lines;
+  for (int number = 1; number <= 300; ++number) {
+    if ((*rng)() % 10 == 0) {
+      *text += (*rng)() % 2 ? "# note\n" : " ,\r\n";
+      continue;
+    }
+    batch_line line{{std::to_string((*rng)() % 8)}, number};
+    const size_t count = std::uniform_int_distribution<size_t>(1, 52)(*rng);
+    while (line.words.size() <= count) line.words.push_back(random_word(rng));
+    for (const std::string& word : line.words) {
+      *text += word + random_separator(rng);
+    }
+    *text += (*rng)() % 5 ? "\n" : "\r\n";
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// What the command line answers for the same group, as the batch's object.
+ordered_json command_line_answer(const batch_line& line, bool optimal) {
+  std::vector<std::string> args{"--format=json", "--capacity=" + line.words[0]};
+  if (optimal) args.push_back("--optimal");
+  args.insert(args.end(), line.words.begin() + 1, line.words.end());
+  const run_result result = run(args, "");
+  ordered_json answer = {{"line", line.number}};
+  if (result.status == exit_ok) {
+    const ordered_json object = ordered_json::parse(result.out);
+    for (const auto& member : object.items()) {
+      answer[member.key()] = member.value();
+    }
+  } else {
+    EXPECT_EQ(exit_refused, result.status) << result.err;
+    const std::string prefix = "river_crossing: ";
+    EXPECT_EQ(prefix, result.err.substr(0, prefix.size()));
+    answer["error"] =
+        result.err.substr(prefix.size(), result.err.size() - prefix.size() - 1);
+  }
+  return answer;
+}
+
+TEST(BatchTest, EachObjectIsTheCommandLinesWithItsLine) {
+  for (const bool optimal : {false, true}) {
+    SCOPED_TRACE(optimal ? "--optimal" : "greedy");
+    std::mt19937 rng(optimal ? 19 : 91);
+    std::string text;
+    const std::vector<batch_line> lines = random_batch(&rng, &text);
+    std::vector<std::string> args{"--batch"};
+    if (optimal) args.push_back("--optimal");
+    const run_result result = run(args, text);
+    size_t at = 0;
+    bool any_refused = false;
+    for (const batch_line& line : lines) {
+      const size_t end = result.out.find('\n', at);
+      ASSERT_NE(std::string::npos, end) << "no answer for line " << line.number;
+      const ordered_json expected = command_line_answer(line, optimal);
+      EXPECT_EQ(expected, ordered_json::parse(result.out.substr(at, end - at)));
+      any_refused = any_refused || expected.contains("error");
+      at = end + 1;
+    }
+    EXPECT_EQ(result.out.size(), at);
+    EXPECT_EQ(any_refused ? exit_refused : exit_ok, result.status);
+  }
+}
+
+// Notes, at every read after the first, what had been handed over by then.
+class watching_source final : public byte_source {
+ public:
+  watching_source(std::vector<std::string> pieces, const memory_sink* sink)
+      : pieces_(std::move(pieces)), sink_(sink) {}
+  int32_t read_some(char* data, int32_t size, int*) override {
+    seen.push_back(sink_->taken);
+    if (next_ == pieces_.size()) return 0;
+    const std::string& piece = pieces_[next_++];
+    EXPECT_LE(piece.size(), static_cast<size_t>(size));
+    piece.copy(data, piece.size());
+    return static_cast<int32_t>(piece.size());
+  }
+
+  std::vector<std::string> seen;
+
+ private:
+  std::vector<std::string> pieces_;
+  size_t next_ = 0;
+  const memory_sink* sink_;
+};
+
+// A script that keeps the program open writes a line and waits for its
+// answer, so each answer must be out before the next read, even a line
+// that arrives in pieces.
+TEST(BatchTest, HandsOverEveryAnswerBeforeReadingOn) {
+  const char* argv[] = {"river_crossing", "--batch"};
+  memory_sink out;
+  memory_sink err;
+  watching_source in({"2 1 2 5 10\n", "x\n2 1 2", " 5 10\n"}, &out);
+  EXPECT_EQ(
+      exit_refused,
+      run_program(2, argv, program_io{&in, &out, &err, {no_key, nullptr}}));
+  const std::string first = planned(1);
+  const std::string second = first + error(2,
+                                           "the capacity of the boat is "
+                                           "not a whole number.");
+  const std::vector<std::string> seen = {"", first, second,
+                                         second + planned(3)};
+  EXPECT_EQ(seen, in.seen);
+}
+
+// Takes the first block and fails every write after it.
+class failing_sink final : public byte_sink {
+ public:
+  int32_t write_some(const char*, int32_t size, int* error) override {
+    if (writes++ == 0) return size;
+    *error = ENOSPC;
+    return -1;
+  }
+  int writes = 0;
+};
+
+// A failed output ends the batch at once, however much input is left.
+TEST(BatchTest, StopsWhenTheOutputFails) {
+  std::string text;
+  for (int k = 0; k < 2000; ++k) text += "2 1 2 5 10\n";
+  memory_source in(text);
+  failing_sink out;
+  memory_sink err;
+  const char* argv[] = {"river_crossing", "--batch"};
+  EXPECT_EQ(
+      exit_write_failed,
+      run_program(2, argv, program_io{&in, &out, &err, {no_key, nullptr}}));
+  EXPECT_EQ(2, out.writes);
+  EXPECT_EQ(
+      "river_crossing: write error: " + std::string(strerror(ENOSPC)) + "\n",
+      err.taken);
+  EXPECT_LT(in.reads, 10);
+}
+
+// Fails its second read with the system's reason.
+class failing_source final : public byte_source {
+ public:
+  explicit failing_source(int error) : error_(error) {}
+  int32_t read_some(char* data, int32_t size, int* error) override {
+    if (reads_++ > 0) {
+      *error = error_;
+      return -1;
+    }
+    const std::string text = "2 1 2 5 10\n2 1 2 5 1";
+    EXPECT_LE(text.size(), static_cast<size_t>(size));
+    return static_cast<int32_t>(text.copy(data, text.size()));
+  }
+
+ private:
+  int error_;
+  int reads_ = 0;
+};
+
+// A failed read is not the end of the input: the line it cut short goes
+// unanswered, and the batch says why it stopped.
+TEST(BatchTest, SaysWhenTheInputCannotBeRead) {
+  for (const int error : {EIO, EISDIR}) {
+    SCOPED_TRACE(strerror(error));
+    failing_source in(error);
+    const run_result result = run({"--batch"}, &in);
+    EXPECT_EQ(exit_refused, result.status);
+    EXPECT_EQ(planned(1), result.out);
+    EXPECT_EQ("river_crossing: the input could not be read: " +
+                  std::string(strerror(error)) + "\n",
+              result.err);
+  }
+}
+
+}  // namespace
