@@ -39,7 +39,8 @@ bool read_format(const char* value, trip_format* format) {
     trip_format format;
   } formats[] = {{"text", trip_format::text},
                  {"table", trip_format::table},
-                 {"json", trip_format::json}};
+                 {"json", trip_format::json},
+                 {"svg", trip_format::svg}};
   for (const auto& f : formats) {
     if (std::strcmp(value, f.name) != 0) continue;
     *format = f.format;
@@ -94,12 +95,15 @@ void take_option(reading* r, int argc, const char* const* argv, int* i) {
     take_format(r, format);
   } else if (word[1] == 'c') {
     take_capacity(r, word + 2);
+  } else if (std::strcmp(word, "--compare") == 0 && !r->line.compare) {
+    r->line.compare = true;
   } else if (std::strcmp(word, "--optimal") == 0 && !r->optimal_given) {
     r->optimal_given = true;
     r->line.mode = plan_mode::shortest;
   } else {
     r->line = refuse(r->line,
-                     std::strcmp(word, "--optimal") == 0
+                     std::strcmp(word, "--optimal") == 0 ||
+                             std::strcmp(word, "--compare") == 0
                          ? usage_fault::repeated_option
                          : usage_fault::unknown_option,
                      word);
@@ -116,6 +120,15 @@ command_line check_group(const command_line& line) {
   }
   if (line.format == trip_format::json && line.capacity == nullptr) {
     return refuse(line, usage_fault::json_without_group, nullptr);
+  }
+  if (line.compare && line.mode == plan_mode::shortest) {
+    return refuse(line, usage_fault::compare_with_optimal, nullptr);
+  }
+  if (line.compare && line.capacity == nullptr) {
+    return refuse(line, usage_fault::compare_without_group, nullptr);
+  }
+  if (line.format == trip_format::svg && line.capacity == nullptr) {
+    return refuse(line, usage_fault::svg_without_group, nullptr);
   }
   return line;
 }

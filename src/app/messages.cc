@@ -83,6 +83,12 @@ void write_fault(output* err, const command_line& line) {
        " is given without any TIME"},
       {usage_fault::json_without_group,
        "--format=json needs the group on the command line", ""},
+      {usage_fault::compare_with_optimal,
+       "--compare cannot be given with --optimal", ""},
+      {usage_fault::compare_without_group,
+       "--compare needs the group on the command line", ""},
+      {usage_fault::svg_without_group,
+       "--format=svg needs the group on the command line", ""},
   };
   for (const auto& w : words) {
     if (w.fault != line.fault) continue;
@@ -151,8 +157,8 @@ void report_write_error(output* err, int error) {
 void write_help(output* out) {
   out->write(
       "river_crossing [--optimal] [--format=text|table]\n"
-      "river_crossing [--optimal] [--format=text|table|json] --capacity=C "
-      "TIME...\n"
+      "river_crossing [--optimal | --compare] [--format=text|table|json|svg]\n"
+      "               --capacity=C TIME...\n"
       "river_crossing --help | --version\n"
       "\n"
       "Plans how a group crosses a river in one boat that somebody has to\n"
@@ -161,8 +167,11 @@ void write_help(output* out) {
       "\n"
       "Options:\n"
       "  -c, --capacity=C  the boat carries C; the TIMEs are the group\n"
-      "  --format=F        text (the default), table, or json (with TIMEs)\n"
+      "  --format=F        text (the default), table, or with TIMEs json or\n"
+      "                    svg (a picture of the crossing)\n"
       "  --optimal         print a shortest crossing, not the greedy plan\n"
+      "  --compare         print the greedy plan, then a shortest (with "
+      "TIMEs)\n"
       "  -h, --help        show this help and exit\n"
       "  --version         show the version and exit\n"
       "\n"

@@ -163,8 +163,8 @@ int64_t heading_room(const svg_text& heading) {
 void write_svg(output* out, const crossing_group& group,
                const shown_plan* plans, int32_t count) {
   const svg_frame frame = make_frame(group, plans, count);
-  int64_t width = pixel_x(frame.scale, frame.axis_end) + 1 +
-                  frame.tick_gap / 2 + margin;
+  int64_t width =
+      pixel_x(frame.scale, frame.axis_end) + 1 + frame.tick_gap / 2 + margin;
   width = larger(width, key_width());
   for (int32_t k = 0; k < count; ++k) {
     width = larger(width, heading_room(plan_heading(group, plans[k])));
@@ -174,8 +174,9 @@ void write_svg(output* out, const crossing_group& group,
              picture_title(group, plans, count));
   write_scale(out, frame.scale);
   out->write(patterns);
-  out->write("<rect class=\"page\" width=\"100%\" height=\"100%\" "
-             "fill=\"#ffffff\"/>");
+  out->write(
+      "<rect class=\"page\" width=\"100%\" height=\"100%\" "
+      "fill=\"#ffffff\"/>");
   out->end_line();
   write_key(out);
   for (int32_t k = 0; k < count; ++k) {
@@ -186,8 +187,8 @@ void write_svg(output* out, const crossing_group& group,
   out->end_line();
 }
 
-void write_svg_capacity_one(output* out, int64_t people,
-                            const plan_mode* modes, int32_t count) {
+void write_svg_capacity_one(output* out, int64_t people, const plan_mode* modes,
+                            int32_t count) {
   svg_text heading{{}, 0};
   add_plan_name(&heading, modes, count);
   add_group_size(&heading, people, 1);
@@ -196,8 +197,9 @@ void write_svg_capacity_one(output* out, int64_t people,
       larger(larger(600, heading_room(heading)),
              2 * margin + text_width(reason_length, label_size));
   write_root(out, width, 112, heading);
-  out->write("<rect class=\"page\" width=\"100%\" height=\"100%\" "
-             "fill=\"#ffffff\"/>");
+  out->write(
+      "<rect class=\"page\" width=\"100%\" height=\"100%\" "
+      "fill=\"#ffffff\"/>");
   out->end_line();
   out->write("<text class=\"heading\" x=\"20\" y=\"44\">");
   out->write(heading.text, heading.length);

@@ -24,7 +24,7 @@ void write_svg(output* out, const crossing_group& group,
 // Writes the picture for a boat of one: the heading and the reason, and no
 // lanes.  The modes name the plans that were asked for.
 // REQUIRES: count is 1 or 2.
-void write_svg_capacity_one(output* out, int64_t people,
-                            const plan_mode* modes, int32_t count);
+void write_svg_capacity_one(output* out, int64_t people, const plan_mode* modes,
+                            int32_t count);
 
 #endif  // RIVER_CROSSING_FORMAT_SVG_H_

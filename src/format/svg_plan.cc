@@ -54,7 +54,7 @@ void write_grid(output* out, const svg_frame& frame, int64_t total,
 // The total's label goes under the others when it would stand on 0's.
 void write_axis(output* out, const svg_frame& frame, int64_t total,
                 int32_t axis_y) {
-  out->write("<g class=\"axis\">");
+  out->write("<g class=\"time\">");
   out->end_line();
   out->write("<line class=\"axis\" x1=\"");
   write_x(out, frame.scale, 0);
@@ -70,8 +70,7 @@ void write_axis(output* out, const svg_frame& frame, int64_t total,
   const bool total_below = total > 0 && near(frame, total, 0);
   for (int64_t clock = 0; clock <= frame.axis_end; clock += step) {
     write_line(out, "axis", clock, axis_y, axis_y + 6, frame.scale);
-    const bool crowded = clock != total && near(frame, clock, total);
-    if (!crowded || (clock == 0 && total_below)) {
+    if (!near(frame, clock, total) || (clock == 0 && total_below)) {
       write_label(out, "tick", clock, axis_y + 24, frame.scale);
     }
   }
@@ -92,9 +91,7 @@ void write_heading(output* out, const svg_text& heading, int32_t top) {
 
 }  // namespace
 
-int32_t plan_rows(int32_t people) {
-  return heading_rows + people + axis_rows;
-}
+int32_t plan_rows(int32_t people) { return heading_rows + people + axis_rows; }
 
 svg_text plan_heading(const crossing_group& group, const shown_plan& plan) {
   svg_text line{{}, 0};
