@@ -154,8 +154,9 @@ svg_text picture_title(const crossing_group& group, const shown_plan* plans,
   return line;
 }
 
+// Bold letters are wider than the digits that text_width is made for.
 int64_t heading_room(const svg_text& heading) {
-  return 2 * margin + text_width(heading.length, svg_heading_size);
+  return 2 * margin + text_width(heading.length, svg_heading_size + 4);
 }
 
 }  // namespace
