@@ -99,6 +99,10 @@ TEST(AllocationTest, NoneWhileTheProgramRuns) {
       {{"--optimal", "-c7", "--format=table"}, true},
       {{"--format=json", "--capacity=3"}, true},
       {{"-c", "1", "--format=json"}, true},
+      {{"--format=svg", "-c", "3"}, true},
+      {{"--compare", "--format=svg", "-c7"}, true},
+      {{"--compare", "-c", "2", "--format=json"}, true},
+      {{"--compare", "-c", "1", "--format=svg"}, true},
       {{"-c", "x"}, true},
   };
   for (const std::string& text : inputs) {
