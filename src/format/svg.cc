@@ -109,7 +109,7 @@ void write_scale(output* out, const svg_scale& scale) {
   out->write("<desc>In every lane, x = ");
   out->write_number(scale.left);
   out->write(" + clock * ");
-  write_decimal(out, scale.units, scale.decimals);
+  write_decimal(out, svg_decimal{scale.units, scale.decimals});
   out->write(".</desc>");
   out->end_line();
 }
@@ -136,9 +136,9 @@ svg_frame make_frame(const crossing_group& group, const shown_plan* plans,
     axis_end = larger(axis_end, plans[k].total);
     trips = static_cast<int32_t>(larger(trips, plans[k].list->length));
   }
-  const int32_t width = static_cast<int32_t>(larger(960, 16 * trips));
-  return svg_frame{choose_scale(plot_left(group), axis_end, width), axis_end,
-                   text_width(digit_count(axis_end), tick_size) + 24};
+  const int32_t width = trips > 60 ? 16 * trips : 960;
+  return svg_frame{choose_scale(svg_plot{plot_left(group), width}, axis_end),
+                   axis_end, text_width(digit_count(axis_end), tick_size) + 24};
 }
 
 svg_text picture_title(const crossing_group& group, const shown_plan* plans,
@@ -193,7 +193,8 @@ void write_svg_capacity_one(output* out, int64_t people, const plan_mode* modes,
   svg_text heading{{}, 0};
   add_plan_name(&heading, modes, count);
   add_group_size(&heading, people, 1);
-  constexpr int32_t reason_length = sizeof capacity_one_text - 1;
+  constexpr int32_t reason_length =
+      static_cast<int32_t>(sizeof capacity_one_text - 1);
   const int64_t width =
       larger(larger(600, heading_room(heading)),
              2 * margin + text_width(reason_length, label_size));

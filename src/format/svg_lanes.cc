@@ -2,17 +2,24 @@
 
 namespace {
 
-bool aboard(const trip_list& list, int32_t i, int32_t place) {
-  const trip& t = list.trips[i];
+bool aboard(const trip_list& list, const trip& t, int32_t place) {
   for (int32_t k = t.first; k < t.first + t.count; ++k) {
     if (list.names[k] == place) return true;
   }
   return false;
 }
 
+// The clocks that a rect goes from and to.
+struct clock_span {
+  int64_t from;
+  int64_t to;
+};
+
 // Writes the rect up to its end, which a title may follow.
 void open_rect(output* out, const char* kind, const svg_scale& scale,
-               int64_t from, int64_t to, int32_t y) {
+               const clock_span& span, int32_t y) {
+  const int64_t from = span.from;
+  const int64_t to = span.to;
   out->write("<rect class=\"");
   out->write_text(kind);
   out->write("\" x=\"");
@@ -27,10 +34,10 @@ void open_rect(output* out, const char* kind, const svg_scale& scale,
 }
 
 // A wait of no time draws nothing, so it is left out.
-void write_wait(output* out, bool far, const svg_scale& scale, int64_t from,
-                int64_t to, int32_t y) {
-  if (to == from) return;
-  open_rect(out, far ? "far" : "start", scale, from, to, y);
+void write_wait(output* out, bool far, const svg_scale& scale,
+                const clock_span& span, int32_t y) {
+  if (span.to == span.from) return;
+  open_rect(out, far ? "far" : "start", scale, span, y);
   out->write("/>");
   out->end_line();
 }
@@ -41,7 +48,7 @@ void write_trip(output* out, const crossing_group& group, const trip_list& list,
   const trip& t = list.trips[i];
   const bool go = t.way == trip_way::go;
   const int32_t duration = trip_duration(list, i, group);
-  open_rect(out, go ? "go" : "return", scale, clock, clock + duration, y);
+  open_rect(out, go ? "go" : "return", scale, {clock, clock + duration}, y);
   out->write("><title>Trip ");
   out->write_number(i + 1);
   if (go) {
@@ -89,15 +96,15 @@ void write_person(output* out, const crossing_group& group,
   bool far = false;
   for (int32_t i = 0; i < list.length; ++i) {
     const int32_t duration = trip_duration(list, i, group);
-    if (aboard(list, i, place)) {
-      write_wait(out, far, scale, waiting_since, clock, y);
+    if (aboard(list, list.trips[i], place)) {
+      write_wait(out, far, scale, {waiting_since, clock}, y);
       write_trip(out, group, list, i, scale, clock, y);
       far = list.trips[i].way == trip_way::go;
       waiting_since = clock + duration;
     }
     clock += duration;
   }
-  write_wait(out, far, scale, waiting_since, clock, y);
+  write_wait(out, far, scale, {waiting_since, clock}, y);
   out->write("</g>");
   out->end_line();
 }

@@ -5,8 +5,14 @@ namespace {
 constexpr int32_t heading_rows = 2;
 constexpr int32_t axis_rows = 2;
 
-void write_line(output* out, const char* kind, int64_t x, int32_t y1,
-                int32_t y2, const svg_scale& scale) {
+// The top and the bottom of an upright line.
+struct upright {
+  int32_t top;
+  int32_t bottom;
+};
+
+void write_line(output* out, const char* kind, int64_t x, const upright& y,
+                const svg_scale& scale) {
   out->write("<line class=\"");
   out->write_text(kind);
   out->write("\" x1=\"");
@@ -14,9 +20,9 @@ void write_line(output* out, const char* kind, int64_t x, int32_t y1,
   out->write("\" x2=\"");
   write_x(out, scale, x);
   out->write("\" y1=\"");
-  out->write_number(y1);
+  out->write_number(y.top);
   out->write("\" y2=\"");
-  out->write_number(y2);
+  out->write_number(y.bottom);
   out->write("\"/>");
   out->end_line();
 }
@@ -46,9 +52,9 @@ void write_grid(output* out, const svg_frame& frame, int64_t total,
                 int32_t lanes_top, int32_t axis_y) {
   const int64_t step = tick_step(frame.scale, frame.tick_gap);
   for (int64_t clock = 0; clock <= frame.axis_end; clock += step) {
-    write_line(out, "grid", clock, lanes_top, axis_y, frame.scale);
+    write_line(out, "grid", clock, {lanes_top, axis_y}, frame.scale);
   }
-  write_line(out, "end", total, lanes_top, axis_y + 8, frame.scale);
+  write_line(out, "end", total, {lanes_top, axis_y + 8}, frame.scale);
 }
 
 // The total's label goes under the others when it would stand on 0's.
@@ -69,7 +75,7 @@ void write_axis(output* out, const svg_frame& frame, int64_t total,
   const int64_t step = tick_step(frame.scale, frame.tick_gap);
   const bool total_below = total > 0 && near(frame, total, 0);
   for (int64_t clock = 0; clock <= frame.axis_end; clock += step) {
-    write_line(out, "axis", clock, axis_y, axis_y + 6, frame.scale);
+    write_line(out, "axis", clock, {axis_y, axis_y + 6}, frame.scale);
     if (!near(frame, clock, total) || (clock == 0 && total_below)) {
       write_label(out, "tick", clock, axis_y + 24, frame.scale);
     }

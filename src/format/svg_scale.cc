@@ -21,23 +21,24 @@ svg_scale shortest(svg_scale scale) {
 
 // Neighbouring steps differ by at most a quarter, so the plot takes at
 // least three quarters of the width it is given.
-svg_scale choose_scale(int32_t left, int64_t total, int32_t width) {
+svg_scale choose_scale(const svg_plot& plot, int64_t total) {
   static const int64_t steps[] = {800, 600, 500, 400, 300,
                                   250, 200, 150, 120, 100};
   for (int32_t decimals = 0; decimals <= max_scale_decimals; ++decimals) {
     for (const int64_t units : steps) {
-      if (total * units <= width * power_of_ten(decimals)) {
-        return shortest(svg_scale{left, units, decimals});
+      if (total * units <= plot.width * power_of_ten(decimals)) {
+        return shortest(svg_scale{plot.left, units, decimals});
       }
     }
   }
-  return shortest(svg_scale{left, 100, max_scale_decimals});
+  return shortest(svg_scale{plot.left, 100, max_scale_decimals});
 }
 
-void write_decimal(output* out, int64_t value, int32_t decimals) {
+void write_decimal(output* out, const svg_decimal& number) {
+  const int32_t decimals = number.decimals;
   const int64_t one = power_of_ten(decimals);
-  out->write_number(value / one);
-  int64_t fraction = value % one;
+  out->write_number(number.value / one);
+  int64_t fraction = number.value % one;
   if (fraction == 0) return;
   char digits[max_scale_decimals];
   int32_t length = decimals;
@@ -51,13 +52,12 @@ void write_decimal(output* out, int64_t value, int32_t decimals) {
 }
 
 void write_x(output* out, const svg_scale& scale, int64_t clock) {
-  write_decimal(out,
-                scale.left * power_of_ten(scale.decimals) + clock * scale.units,
-                scale.decimals);
+  const int64_t left = scale.left * power_of_ten(scale.decimals);
+  write_decimal(out, svg_decimal{left + clock * scale.units, scale.decimals});
 }
 
 void write_span(output* out, const svg_scale& scale, int64_t span) {
-  write_decimal(out, span * scale.units, scale.decimals);
+  write_decimal(out, svg_decimal{span * scale.units, scale.decimals});
 }
 
 int64_t pixel_x(const svg_scale& scale, int64_t clock) {

@@ -20,14 +20,27 @@ struct svg_scale {
 // longest plan at the largest times needs.
 constexpr int32_t max_scale_decimals = 14;
 
-// The largest scale of 1, 1.2, 1.5, 2, 2.5, 3, 4, 5, 6 or 8 times a power of
-// ten, and at most 800, that fits total into width pixels.
-// REQUIRES: 0 <= total <= 10^12; 1 <= width <= 10000; 0 <= left <= 10000.
-svg_scale choose_scale(int32_t left, int64_t total, int32_t width);
+// Where the time axis may go: from x = left, at most width pixels long.
+struct svg_plot {
+  int32_t left;
+  int32_t width;
+};
 
-// Writes value / 10^decimals in plain decimal, with no trailing zeros.
-// REQUIRES: value >= 0; 0 <= decimals <= max_scale_decimals.
-void write_decimal(output* out, int64_t value, int32_t decimals);
+// A number written as value / 10^decimals.
+struct svg_decimal {
+  int64_t value;
+  int32_t decimals;
+};
+
+// The largest scale of 1, 1.2, 1.5, 2, 2.5, 3, 4, 5, 6 or 8 times a power of
+// ten, and at most 800, that fits total into the plot.
+// REQUIRES: 0 <= total <= 10^12; 1 <= plot.width <= 10000;
+// 0 <= plot.left <= 10000.
+svg_scale choose_scale(const svg_plot& plot, int64_t total);
+
+// Writes the number in plain decimal, with no trailing zeros.
+// REQUIRES: number.value >= 0; 0 <= number.decimals <= max_scale_decimals.
+void write_decimal(output* out, const svg_decimal& number);
 
 // Writes the x of clock, exactly.
 void write_x(output* out, const svg_scale& scale, int64_t clock);
