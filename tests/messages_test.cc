@@ -99,8 +99,8 @@ TEST(MessagesTest, WritesTheWordsOfEachRefusalAlone) {
 TEST(MessagesTest, HelpIsTheWholeText) {
   static const char help[] =
       "river_crossing [--optimal] [--format=text|table]\n"
-      "river_crossing [--optimal] [--format=text|table|json] --capacity=C "
-      "TIME...\n"
+      "river_crossing [--optimal | --compare] [--format=text|table|json|svg]\n"
+      "               --capacity=C TIME...\n"
       "river_crossing --help | --version\n"
       "\n"
       "Plans how a group crosses a river in one boat that somebody has to\n"
@@ -109,8 +109,11 @@ TEST(MessagesTest, HelpIsTheWholeText) {
       "\n"
       "Options:\n"
       "  -c, --capacity=C  the boat carries C; the TIMEs are the group\n"
-      "  --format=F        text (the default), table, or json (with TIMEs)\n"
+      "  --format=F        text (the default), table, or with TIMEs json or\n"
+      "                    svg (a picture of the crossing)\n"
       "  --optimal         print a shortest crossing, not the greedy plan\n"
+      "  --compare         print the greedy plan, then a shortest (with "
+      "TIMEs)\n"
       "  -h, --help        show this help and exit\n"
       "  --version         show the version and exit\n"
       "\n"
