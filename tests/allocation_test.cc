@@ -100,9 +100,14 @@ TEST(AllocationTest, NoneWhileTheProgramRuns) {
       {{"--optimal", "-c7", "--format=table"}, true},
       {{"--format=json", "--capacity=3"}, true},
       {{"-c", "1", "--format=json"}, true},
+      {{"--format=svg", "-c", "3"}, true},
+      {{"--compare", "--format=svg", "-c7"}, true},
+      {{"--compare", "-c", "2", "--format=json"}, true},
+      {{"--compare", "-c", "1", "--format=svg"}, true},
       {{"-c", "x"}, true},
       {{"--batch"}, false},
       {{"--batch", "--optimal"}, false},
+      {{"--batch", "--compare"}, false},
   };
   for (const std::string& text : inputs) {
     for (const auto& line : command_lines) {

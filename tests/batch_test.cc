@@ -53,8 +53,18 @@ const char seventeen[] =
     "\"go\", \"people\": [1, 2], \"duration\": 2, \"clock\": 17}], \"total\": "
     "17}\n";
 
-std::string planned(int line) {
-  return "{\"line\": " + std::to_string(line) + ", " + seventeen;
+// The object for 1 2 5 10 with a boat of 2, whose plans are alike.
+std::string planned(int line, const std::string& plan = "greedy") {
+  std::string object = "{\"line\": " + std::to_string(line) + ", " + seventeen;
+  return object.replace(object.find("greedy"), 6, plan);
+}
+
+// The object for 4 5 with a boat of 1.
+std::string boat_of_one(int line, const std::string& plan) {
+  return "{\"line\": " + std::to_string(line) +
+         ", \"capacity\": 1, \"times\": [4, 5], \"plan\": \"" + plan +
+         "\", \"trips\": [], \"total\": null, \"reason\": \"No "
+         "solution. Becuase,boat capacity is only one.\"}\n";
 }
 
 std::string error(int line, const std::string& words) {
@@ -69,10 +79,7 @@ std::string times_past(int count) {
 }
 
 TEST(BatchTest, AnswersEveryKindOfLine) {
-  static const std::string capacity_one =
-      "{\"line\": 1, \"capacity\": 1, \"times\": [4, 5], \"plan\": "
-      "\"greedy\", \"trips\": [], \"total\": null, \"reason\": \"No "
-      "solution. Becuase,boat capacity is only one.\"}\n";
+  static const std::string capacity_one = boat_of_one(1, "greedy");
   static const std::string not_whole = "time 2 of 4 is not a whole number.";
   static const struct {
     std::vector<std::string> args;
@@ -154,6 +161,16 @@ TEST(BatchTest, AnswersEveryKindOfLine) {
        "{\"line\": 1, \"capacity\": 2, \"times\": [3, -1], \"plan\": "
        "\"greedy\", \"trips\": [{\"direction\": \"go\", \"people\": [2, 1], "
        "\"duration\": 3, \"clock\": 3}], \"total\": 3}\n"},
+      // Both plans, greedy first, with times checked as the shortest takes
+      // them; a boat of one gets an object for each plan.
+      {{"--batch", "--compare"},
+       "2 1 2 5 10\n1 4 5\n2 3 -1\n",
+       1,
+       planned(1) + planned(1, "shortest") + boat_of_one(2, "greedy") +
+           boat_of_one(2, "shortest") +
+           error(3,
+                 "time 2 of 2 is out of range; it must be from 0 to "
+                 "2147483647.")},
       {{"--batch", "--optimal"},
        "2 3 -1\n",
        1,

@@ -210,6 +210,65 @@ TEST(PipedRunTest, CommandLines) {
        "[{\"direction\": \"go\", \"people\": [1], \"duration\": 4, \"clock\": "
        "4}], \"total\": 4}\n",
        ""},
+      // Both plans, greedy first, each as its own run prints it.
+      {{"--compare", "-c", "3", "1", "2", "11", "13", "16"},
+       0,
+       "Greedy plan:\nGo: 1 16 13 \nReturn: 1\nGo: 1 11 2 \n\n"
+       "Minimum time required: 28\n\nShortest plan:\nGo: 1 2 \nReturn: 1\n"
+       "Go: 16 13 11 \nReturn: 2\nGo: 1 2 \n\nMinimum time required: 23\n",
+       ""},
+      {{"-c", "3", "--format=table", "1", "2", "11", "13", "16", "--compare"},
+       0,
+       "Greedy plan:\n"
+       "Trip  Boat  Aboard   Takes  Clock  Start bank  Far bank\n"
+       "   1  ->    1 16 13     16     16  2 11        1 13 16\n"
+       "   2  <-    1            1     17  1 2 11      13 16\n"
+       "   3  ->    1 11 2      11     28  -           1 2 11 13 16\n"
+       "\n"
+       "Minimum time required: 28\n"
+       "\n"
+       "Shortest plan:\n"
+       "Trip  Boat  Aboard    Takes  Clock  Start bank  Far bank\n"
+       "   1  ->    1 2           2      2  11 13 16    1 2\n"
+       "   2  <-    1             1      3  1 11 13 16  2\n"
+       "   3  ->    16 13 11     16     19  1           2 11 13 16\n"
+       "   4  <-    2             2     21  1 2         11 13 16\n"
+       "   5  ->    1 2           2     23  -           1 2 11 13 16\n"
+       "\n"
+       "Minimum time required: 23\n",
+       ""},
+      {{"--format=json", "--compare", "-c", "9", "4"},
+       0,
+       "{\"capacity\": 9, \"times\": [4], \"plan\": \"greedy\", \"trips\": "
+       "[{\"direction\": \"go\", \"people\": [1], \"duration\": 4, \"clock\": "
+       "4}], \"total\": 4}\n"
+       "{\"capacity\": 9, \"times\": [4], \"plan\": \"shortest\", \"trips\": "
+       "[{\"direction\": \"go\", \"people\": [1], \"duration\": 4, \"clock\": "
+       "4}], \"total\": 4}\n",
+       ""},
+      // A boat of one says so once, but JSON gives an object for each plan.
+      {{"--compare", "-c", "1", "x"}, 0, capacity_one, ""},
+      {{"--compare", "--format=table", "-c", "1", "3"}, 0, capacity_one, ""},
+      {{"--compare", "--format=json", "-c", "1", "3", "4"},
+       0,
+       "{\"capacity\": 1, \"times\": [3, 4], \"plan\": \"greedy\", "
+       "\"trips\": [], \"total\": null, \"reason\": \"No solution. "
+       "Becuase,boat capacity is only one.\"}\n"
+       "{\"capacity\": 1, \"times\": [3, 4], \"plan\": \"shortest\", "
+       "\"trips\": [], \"total\": null, \"reason\": \"No solution. "
+       "Becuase,boat capacity is only one.\"}\n",
+       ""},
+      // Both plans and the picture take times as the shortest plan does.
+      {{"--compare", "-c", "2", "4", "-5"},
+       1,
+       "",
+       refused("time 2 of 2 is out of range; it must be from 0 to "
+               "2147483647.")},
+      {{"--format=svg", "-c", "2", "-5", "x"},
+       1,
+       "",
+       refused("time 1 of 2 is out of range; it must be from 0 to "
+               "2147483647.")},
       // A boat of one in each format: JSON still checks and echoes the times.
       {{"-c", "1", "x"}, 0, capacity_one, ""},
       {{"--format=table", "-c1"},
@@ -325,6 +384,30 @@ TEST(PipedRunTest, CommandLines) {
        2,
        "",
        usage_error("--format=json needs the group on the command line")},
+      {{"--compare", "-c", "2", "1", "--optimal"},
+       2,
+       "",
+       usage_error("--compare cannot be given with --optimal")},
+      {{"--optimal", "--compare"},
+       2,
+       "",
+       usage_error("--compare cannot be given with --optimal")},
+      {{"--compare"},
+       2,
+       "",
+       usage_error("--compare needs the group on the command line")},
+      {{"--compare", "-c", "2", "1", "--compare"},
+       2,
+       "",
+       usage_error("option '--compare' is given twice")},
+      {{"--format=svg"},
+       2,
+       "",
+       usage_error("--format=svg needs the group on the command line")},
+      {{"--format", "svg", "--compare"},
+       2,
+       "",
+       usage_error("--compare needs the group on the command line")},
       // The first --help or --version wins over what only the whole command
       // line shows, and over what follows it.
       {{"--help"}, 0, help_line, ""},
@@ -335,6 +418,7 @@ TEST(PipedRunTest, CommandLines) {
       {{"-c", "2", "--help"}, 0, help_line, ""},
       {{"--format=json", "--help", "--optimal", "--optimal"}, 0, help_line, ""},
       {{"-c", "2", "x", "--help", "-x"}, 0, help_line, ""},
+      {{"--compare", "--optimal", "--help"}, 0, help_line, ""},
       {{"--version"}, 0, version, ""},
       {{"--version", "--help"}, 0, version, ""},
   };
@@ -479,6 +563,16 @@ TEST(PipedRunTest, Batch) {
        2,
        "",
        usage_error("--batch writes json only, not 'text'")},
+      {{"--batch", "--format=svg"},
+       "",
+       2,
+       "",
+       usage_error("--batch writes json only, not 'svg'")},
+      {{"--batch", "--compare", "--optimal"},
+       "",
+       2,
+       "",
+       usage_error("--compare cannot be given with --optimal")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));

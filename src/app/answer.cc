@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "format/capacity_one.h"
-#include "format/json.h"
+#include "format/compare.h"
+#include "format/shown_plan.h"
 #include "plan/plan.h"
 #include "plan/trip_list.h"
 
@@ -23,10 +23,24 @@ void write_answer(output* out, group_verdict verdict, crossing_group* group,
                   plan_mode mode, trip_format format) {
   if (verdict == group_verdict::plan) {
     plan_and_write(out, group, mode, format);
-  } else if (format == trip_format::json) {
-    write_json_capacity_one(out, *group, mode);
   } else {
-    out->write(capacity_one_text);
-    out->end_line();
+    write_capacity_one(out, format, *group, group->people, mode, false);
   }
+}
+
+void write_both_answers(output* out, group_verdict verdict,
+                        crossing_group* group, trip_format format) {
+  if (verdict != group_verdict::plan) {
+    write_capacity_one(out, format, *group, group->people, plan_mode::greedy,
+                       true);
+    return;
+  }
+  order_group(group);
+  trip_list lists[2];
+  const shown_plan plans[2] = {
+      {plan_mode::greedy, &lists[0],
+       plan_crossing(*group, plan_mode::greedy, &lists[0])},
+      {plan_mode::shortest, &lists[1],
+       plan_crossing(*group, plan_mode::shortest, &lists[1])}};
+  write_comparison(out, format, *group, plans);
 }

@@ -20,4 +20,10 @@
 void write_answer(output* out, group_verdict verdict, crossing_group* group,
                   plan_mode mode, trip_format format);
 
+// Writes the answer with both plans, greedy first, as write_comparison
+// does; a boat of one answers as write_capacity_one does for both.
+// REQUIRES: as for write_answer, with times not negative.
+void write_both_answers(output* out, group_verdict verdict,
+                        crossing_group* group, trip_format format);
+
 #endif  // RIVER_CROSSING_APP_ANSWER_H_

@@ -88,35 +88,59 @@ class line_numbers final : public number_source {
   const group_line& g_;
 };
 
-// Writes the line's object and returns whether its group was planned.
+// The plans that each group line is answered with.
+struct batch_plans {
+  plan_mode modes[2];
+  int32_t count;
+};
+
+batch_plans plans_for(plan_mode mode, bool compare) {
+  return compare ? batch_plans{{plan_mode::greedy, plan_mode::shortest}, 2}
+                 : batch_plans{{mode, mode}, 1};
+}
+
+// Writes one object for each plan asked for.
+// REQUIRES: read_group let the group through.
+void write_plans(output* out, int64_t line, group_verdict verdict,
+                 crossing_group* group, const batch_plans& plans) {
+  if (verdict == group_verdict::plan) order_group(group);
+  for (int32_t k = 0; k < plans.count; ++k) {
+    const plan_mode mode = plans.modes[k];
+    if (verdict == group_verdict::boat_of_one) {
+      write_json_capacity_one(out, *group, mode, line);
+      continue;
+    }
+    trip_list list;
+    const int64_t total = plan_crossing(*group, mode, &list);
+    write_json(out, *group, mode, list, total, line);
+  }
+}
+
+// Writes the line's objects and returns whether its group was planned.  The
+// last plan asked for is the strictest about the times.
 bool answer_line(output* out, int64_t line, const group_line& g,
-                 plan_mode mode) {
+                 const batch_plans& plans) {
   crossing_group group{};
   line_numbers numbers(g);
   const group_outcome outcome =
-      read_group(&numbers, mode, boat_of_one_rule::check_times_first, &group);
+      read_group(&numbers, plans.modes[plans.count - 1],
+                 boat_of_one_rule::check_times_first, &group);
   if (outcome.verdict == group_verdict::refused) {
     begin_json_error(out, line);
     write_refusal(out, outcome.refused);
     end_json_error(out);
     return false;
   }
-  if (outcome.verdict == group_verdict::boat_of_one) {
-    write_json_capacity_one(out, group, mode, line);
-    return true;
-  }
-  order_group(&group);
-  trip_list list;
-  const int64_t total = plan_crossing(group, mode, &list);
-  write_json(out, group, mode, list, total, line);
+  write_plans(out, line, outcome.verdict, &group, plans);
   return true;
 }
 
 }  // namespace
 
 // A read that fails ends the batch: the line it cut short goes unanswered.
-exit_status run_batch(byte_source* in, output* out, output* err,
-                      plan_mode mode) {
+exit_status run_batch(byte_source* in, output* out, output* err, plan_mode mode,
+                      bool compare) {
+  const batch_plans plans = plans_for(mode, compare);
   flushing_source source(in, out);
   input reader(&source);
   line_reader lines(&reader);
@@ -125,7 +149,8 @@ exit_status run_batch(byte_source* in, output* out, output* err,
   while (!out->failed() && lines.next_line()) {
     read_line(&lines, &g);
     if (reader.error() != 0) break;
-    all_planned = answer_line(out, lines.line_number(), g, mode) && all_planned;
+    all_planned =
+        answer_line(out, lines.line_number(), g, plans) && all_planned;
   }
   if (reader.error() != 0) {
     refusal unreadable{};

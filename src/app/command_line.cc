@@ -39,7 +39,8 @@ bool read_format(const char* value, trip_format* format) {
     trip_format format;
   } formats[] = {{"text", trip_format::text},
                  {"table", trip_format::table},
-                 {"json", trip_format::json}};
+                 {"json", trip_format::json},
+                 {"svg", trip_format::svg}};
   for (const auto& f : formats) {
     if (std::strcmp(value, f.name) != 0) continue;
     *format = f.format;
@@ -97,6 +98,8 @@ void take_option(reading* r, int argc, const char* const* argv, int* i) {
     take_format(r, format);
   } else if (word[1] == 'c') {
     take_capacity(r, word + 2);
+  } else if (std::strcmp(word, "--compare") == 0 && !r->line.compare) {
+    r->line.compare = true;
   } else if (std::strcmp(word, "--optimal") == 0 && !r->optimal_given) {
     r->optimal_given = true;
     r->line.mode = plan_mode::shortest;
@@ -104,7 +107,8 @@ void take_option(reading* r, int argc, const char* const* argv, int* i) {
     r->line.batch = true;
   } else {
     const bool known = std::strcmp(word, "--optimal") == 0 ||
-                       std::strcmp(word, "--batch") == 0;
+                       std::strcmp(word, "--batch") == 0 ||
+                       std::strcmp(word, "--compare") == 0;
     r->line = refuse(
         r->line,
         known ? usage_fault::repeated_option : usage_fault::unknown_option,
@@ -124,6 +128,9 @@ command_line check_batch(const reading& r) {
   if (r.format_given && line.format != trip_format::json) {
     return refuse(line, usage_fault::batch_format, r.format_word);
   }
+  if (line.compare && line.mode == plan_mode::shortest) {
+    return refuse(line, usage_fault::compare_with_optimal, nullptr);
+  }
   line.format = trip_format::json;
   return line;
 }
@@ -138,6 +145,15 @@ command_line check_group(const command_line& line) {
   }
   if (line.format == trip_format::json && line.capacity == nullptr) {
     return refuse(line, usage_fault::json_without_group, nullptr);
+  }
+  if (line.compare && line.mode == plan_mode::shortest) {
+    return refuse(line, usage_fault::compare_with_optimal, nullptr);
+  }
+  if (line.compare && line.capacity == nullptr) {
+    return refuse(line, usage_fault::compare_without_group, nullptr);
+  }
+  if (line.format == trip_format::svg && line.capacity == nullptr) {
+    return refuse(line, usage_fault::svg_without_group, nullptr);
   }
   return line;
 }

@@ -21,12 +21,15 @@ enum class usage_fault {
   unknown_option,
   repeated_option,
   missing_value,   // -c, --capacity or --format as the last word
-  unknown_format,  // a --format value other than text, table or json
+  unknown_format,  // a --format value other than text, table, json or svg
   times_without_capacity,
   capacity_without_times,
   json_without_group,
   batch_with_group,  // --batch with a capacity or a time
   batch_format,      // --batch with a format other than json
+  compare_with_optimal,
+  compare_without_group,
+  svg_without_group,
 };
 
 // What the command line said; as made, an empty one: the greedy dialogue.
@@ -40,6 +43,7 @@ struct command_line {
   int32_t time_count = 0;              // every time given, even past max_people
   usage_fault fault = usage_fault::none;
   const char* offending = nullptr;  // the word that the fault is about, or null
+  bool compare = false;             // both plans, greedy first
 };
 
 // Reads every argument after the program's name.  The first -h, --help or

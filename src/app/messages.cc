@@ -86,6 +86,12 @@ void write_fault(output* err, const command_line& line) {
       {usage_fault::batch_with_group, "",
        " is given with --batch, which reads the groups from standard input"},
       {usage_fault::batch_format, "--batch writes json only, not ", ""},
+      {usage_fault::compare_with_optimal,
+       "--compare cannot be given with --optimal", ""},
+      {usage_fault::compare_without_group,
+       "--compare needs the group on the command line", ""},
+      {usage_fault::svg_without_group,
+       "--format=svg needs the group on the command line", ""},
   };
   for (const auto& w : words) {
     if (w.fault != line.fault) continue;
@@ -154,9 +160,9 @@ void report_write_error(output* err, int error) {
 void write_help(output* out) {
   out->write(
       "river_crossing [--optimal] [--format=text|table]\n"
-      "river_crossing [--optimal] [--format=text|table|json] --capacity=C "
-      "TIME...\n"
-      "river_crossing --batch [--optimal] [--format=json]\n"
+      "river_crossing [--optimal | --compare] [--format=text|table|json|svg]\n"
+      "               --capacity=C TIME...\n"
+      "river_crossing --batch [--optimal | --compare] [--format=json]\n"
       "river_crossing --help | --version\n"
       "\n"
       "Plans how a group crosses a river in one boat that somebody has to\n"
@@ -165,8 +171,11 @@ void write_help(output* out) {
       "\n"
       "Options:\n"
       "  -c, --capacity=C  the boat carries C; the TIMEs are the group\n"
-      "  --format=F        text (the default), table, or json (with TIMEs)\n"
+      "  --format=F        text (the default), table, or with TIMEs json or\n"
+      "                    svg (a picture of the crossing)\n"
       "  --optimal         print a shortest crossing, not the greedy plan\n"
+      "  --compare         print the greedy plan, then a shortest (with "
+      "TIMEs)\n"
       "  --batch           plan each line of standard input (C TIME...) as a\n"
       "                    group, and write one JSON object a line\n"
       "  -h, --help        show this help and exit\n"

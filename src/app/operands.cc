@@ -34,6 +34,13 @@ class word_numbers final : public number_source {
   const command_line& line_;
 };
 
+// Both plans and the picture take times as a shortest plan takes them: a
+// picture has no room for a trip that takes less than no time.
+plan_mode checked_mode(const command_line& line) {
+  return line.compare || line.format == trip_format::svg ? plan_mode::shortest
+                                                         : line.mode;
+}
+
 }  // namespace
 
 // A boat of one asks for no times, but JSON echoes them, so it checks them
@@ -43,7 +50,7 @@ exit_status run_operands(const command_line& line, output* out, output* err) {
   crossing_group group{};
   word_numbers words(line);
   const group_outcome outcome = read_group(
-      &words, line.mode,
+      &words, checked_mode(line),
       line.format == trip_format::json ? boat_of_one_rule::check_times_first
                                        : boat_of_one_rule::answer_at_once,
       &group);
@@ -51,6 +58,10 @@ exit_status run_operands(const command_line& line, output* out, output* err) {
     report_refusal(err, outcome.refused);
     return exit_refused;
   }
-  write_answer(out, outcome.verdict, &group, line.mode, line.format);
+  if (line.compare) {
+    write_both_answers(out, outcome.verdict, &group, line.format);
+  } else {
+    write_answer(out, outcome.verdict, &group, line.mode, line.format);
+  }
   return exit_ok;
 }

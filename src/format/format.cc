@@ -1,6 +1,7 @@
 #include "format/format.h"
 
 #include "format/json.h"
+#include "format/svg.h"
 #include "format/table.h"
 #include "format/text.h"
 
@@ -23,6 +24,11 @@ void write_plan(output* out, trip_format format, plan_mode mode,
     case trip_format::json:
       write_json(out, group, mode, list, total);
       return;
+    case trip_format::svg: {
+      const shown_plan plan{mode, &list, total};
+      write_svg(out, group, &plan, 1);
+      return;
+    }
     case trip_format::table:
       write_table(out, group, list);
       break;

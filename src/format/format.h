@@ -12,14 +12,14 @@
 #include "plan/trip_list.h"
 
 // How the planned trips are shown: "Go:"/"Return:" lines, a table with the
-// banks after every trip, or one JSON object (for the group on the command
-// line only).
-enum class trip_format { text, table, json };
+// banks after every trip, or, for the group on the command line only, one
+// JSON object or one SVG picture.
+enum class trip_format { text, table, json, svg };
 
 // Writes the trips and the empty line and total line after them, as text
-// or as a table, or the whole JSON object.
+// or as a table, or the whole JSON object or picture.
 // REQUIRES: group ordered (order_group); list and total made for this group
-// in mode.
+// in mode; for svg, no time negative.
 void write_plan(output* out, trip_format format, plan_mode mode,
                 const crossing_group& group, const trip_list& list,
                 int64_t total);

@@ -1,0 +1,216 @@
+#include "format/svg.h"
+
+#include "format/capacity_one.h"
+#include "format/svg_plan.h"
+
+namespace {
+
+constexpr int32_t margin = 20;
+constexpr int32_t label_size = 16;
+constexpr int32_t tick_size = 15;
+
+// The lanes' fills are declared by class alone, so that a reader of the
+// markup knows what each rect shows; the key's swatches share them.
+const char style[] =
+    "<style>\n"
+    "text{font-family:sans-serif;font-size:16px;fill:#1a1a1a}\n"
+    ".heading{font-size:22px;font-weight:bold}\n"
+    ".lane{text-anchor:end}\n"
+    ".tick,.total{font-size:15px;text-anchor:middle}\n"
+    ".total{font-weight:bold;fill:#b3261e}\n"
+    ".start,.key-start{fill:#ebe3cc}\n"
+    ".far,.key-far{fill:#cde5c3}\n"
+    ".go,.key-go{fill:url(#go)}\n"
+    ".return,.key-return{fill:url(#return)}\n"
+    ".axis{stroke:#333333;stroke-width:1.5}\n"
+    ".grid{stroke:#d0d0d0;stroke-width:1}\n"
+    ".end{stroke:#b3261e;stroke-width:2;stroke-dasharray:6 4}\n"
+    "</style>\n";
+
+// Going and coming back differ in their marks as well as their colours, so
+// that a grey print tells them apart.  The tiles are as high as a row, so
+// every lane shows whole marks.
+const char patterns[] =
+    "<defs>\n"
+    "<pattern id=\"go\" width=\"16\" height=\"32\" "
+    "patternUnits=\"userSpaceOnUse\"><rect width=\"16\" height=\"32\" "
+    "fill=\"#2f6db3\"/><path d=\"M5 10l6 6-6 6\" fill=\"none\" "
+    "stroke=\"#c4daf2\" stroke-width=\"2\"/></pattern>\n"
+    "<pattern id=\"return\" width=\"16\" height=\"32\" "
+    "patternUnits=\"userSpaceOnUse\"><rect width=\"16\" height=\"32\" "
+    "fill=\"#c9731d\"/><path d=\"M11 10l-6 6 6 6\" fill=\"none\" "
+    "stroke=\"#fbe2c4\" stroke-width=\"2\"/></pattern>\n"
+    "</defs>\n";
+
+const struct {
+  const char* kind;
+  const char* words;
+  int32_t length;
+} key[] = {{"key-start", "on the start bank", 17},
+           {"key-go", "going across", 12},
+           {"key-return", "coming back", 11},
+           {"key-far", "on the far bank", 15}};
+constexpr int32_t swatch_width = 40;
+
+int32_t key_item_width(int32_t length) {
+  return swatch_width + 8 + text_width(length, label_size) + 24;
+}
+
+int32_t key_width() {
+  int32_t width = margin;
+  for (const auto& item : key) width += key_item_width(item.length);
+  return width;
+}
+
+void write_key(output* out) {
+  out->write("<g class=\"key\">");
+  out->end_line();
+  int32_t x = margin;
+  for (const auto& item : key) {
+    out->write("<rect class=\"");
+    out->write_text(item.kind);
+    out->write("\" x=\"");
+    out->write_number(x);
+    out->write("\" y=\"4\" width=\"40\" height=\"24\"/><text x=\"");
+    out->write_number(x + swatch_width + 8);
+    out->write("\" y=\"22\">");
+    out->write(item.words, item.length);
+    out->write("</text>");
+    out->end_line();
+    x += key_item_width(item.length);
+  }
+  out->write("</g>");
+  out->end_line();
+}
+
+void write_root(output* out, int64_t width, int64_t height,
+                const svg_text& title) {
+  out->write(
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"");
+  out->write_number(width);
+  out->write("\" height=\"");
+  out->write_number(height);
+  out->write("\" viewBox=\"0 0 ");
+  out->write_number(width);
+  out->write(" ");
+  out->write_number(height);
+  out->write("\">");
+  out->end_line();
+  out->write("<title>");
+  out->write(title.text, title.length);
+  out->write("</title>");
+  out->end_line();
+  out->write(style);
+}
+
+// Says in the markup how clock maps to x, for readers of the markup.
+void write_scale(output* out, const svg_scale& scale) {
+  out->write("<desc>In every lane, x = ");
+  out->write_number(scale.left);
+  out->write(" + clock * ");
+  write_decimal(out, svg_decimal{scale.units, scale.decimals});
+  out->write(".</desc>");
+  out->end_line();
+}
+
+int64_t larger(int64_t a, int64_t b) { return a > b ? a : b; }
+
+// The lanes' labels, such as "12: 2147483647", set where clock 0 is.
+int32_t plot_left(const crossing_group& group) {
+  int32_t widest = 0;
+  for (int32_t k = 0; k < group.people; ++k) {
+    widest = static_cast<int32_t>(larger(widest, digit_count(group.given[k])));
+  }
+  const int32_t label = digit_count(group.people) + 2 + widest;
+  return margin + text_width(label, label_size) + 10;
+}
+
+// The time axis grows with the trips, so that a long plan keeps its short
+// trips wide enough to see.
+svg_frame make_frame(const crossing_group& group, const shown_plan* plans,
+                     int32_t count) {
+  int64_t axis_end = 0;
+  int32_t trips = 0;
+  for (int32_t k = 0; k < count; ++k) {
+    axis_end = larger(axis_end, plans[k].total);
+    trips = static_cast<int32_t>(larger(trips, plans[k].list->length));
+  }
+  const int32_t width = trips > 60 ? 16 * trips : 960;
+  return svg_frame{choose_scale(svg_plot{plot_left(group), width}, axis_end),
+                   axis_end, text_width(digit_count(axis_end), tick_size) + 24};
+}
+
+svg_text picture_title(const crossing_group& group, const shown_plan* plans,
+                       int32_t count) {
+  if (count == 1) return plan_heading(group, plans[0]);
+  svg_text line{{}, 0};
+  add_plan_name(&line, &plans[0].mode, count);
+  add_group_size(&line, group.people, group.capacity);
+  add_words(&line, ", totals ");
+  add_number(&line, plans[0].total);
+  add_words(&line, " and ");
+  add_number(&line, plans[1].total);
+  return line;
+}
+
+// Bold letters are wider than the digits that text_width is made for.
+int64_t heading_room(const svg_text& heading) {
+  return 2 * margin + text_width(heading.length, svg_heading_size + 4);
+}
+
+}  // namespace
+
+void write_svg(output* out, const crossing_group& group,
+               const shown_plan* plans, int32_t count) {
+  const svg_frame frame = make_frame(group, plans, count);
+  int64_t width =
+      pixel_x(frame.scale, frame.axis_end) + 1 + frame.tick_gap / 2 + margin;
+  width = larger(width, key_width());
+  for (int32_t k = 0; k < count; ++k) {
+    width = larger(width, heading_room(plan_heading(group, plans[k])));
+  }
+  const int32_t rows = 1 + count * plan_rows(group.people);
+  write_root(out, width, rows * svg_row + 8,
+             picture_title(group, plans, count));
+  write_scale(out, frame.scale);
+  out->write(patterns);
+  out->write(
+      "<rect class=\"page\" width=\"100%\" height=\"100%\" "
+      "fill=\"#ffffff\"/>");
+  out->end_line();
+  write_key(out);
+  for (int32_t k = 0; k < count; ++k) {
+    const int32_t top = (1 + k * plan_rows(group.people)) * svg_row;
+    write_svg_plan(out, group, plans[k], frame, top);
+  }
+  out->write("</svg>");
+  out->end_line();
+}
+
+void write_svg_capacity_one(output* out, int64_t people, const plan_mode* modes,
+                            int32_t count) {
+  svg_text heading{{}, 0};
+  add_plan_name(&heading, modes, count);
+  add_group_size(&heading, people, 1);
+  constexpr int32_t reason_length =
+      static_cast<int32_t>(sizeof capacity_one_text - 1);
+  const int64_t width =
+      larger(larger(600, heading_room(heading)),
+             2 * margin + text_width(reason_length, label_size));
+  write_root(out, width, 112, heading);
+  out->write(
+      "<rect class=\"page\" width=\"100%\" height=\"100%\" "
+      "fill=\"#ffffff\"/>");
+  out->end_line();
+  out->write("<text class=\"heading\" x=\"20\" y=\"44\">");
+  out->write(heading.text, heading.length);
+  out->write("</text>");
+  out->end_line();
+  out->write("<text x=\"20\" y=\"84\">");
+  out->write(capacity_one_text);
+  out->write("</text>");
+  out->end_line();
+  out->write("</svg>");
+  out->end_line();
+}

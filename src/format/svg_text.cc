@@ -1,0 +1,39 @@
+#include "format/svg_text.h"
+
+#include "io/number_writer.h"
+
+void add_words(svg_text* line, const char* words) {
+  for (; *words != '\0'; ++words) line->text[line->length++] = *words;
+}
+
+void add_number(svg_text* line, int64_t value) {
+  line->length += format_number(value, line->text + line->length);
+}
+
+void add_plan_name(svg_text* line, const plan_mode* modes, int32_t count) {
+  if (count == 2) {
+    add_words(line, "Greedy and shortest plans");
+  } else if (modes[0] == plan_mode::shortest) {
+    add_words(line, "Shortest plan");
+  } else {
+    add_words(line, "Greedy plan");
+  }
+}
+
+void add_group_size(svg_text* line, int64_t people, int32_t capacity) {
+  add_words(line, ": ");
+  add_number(line, people);
+  add_words(line, people == 1 ? " person, boat of " : " people, boat of ");
+  add_number(line, capacity);
+}
+
+int32_t digit_count(int64_t value) {
+  char text[max_number_length];
+  return format_number(value, text);
+}
+
+// Nine in sixteen of the font size is about the widest digit; letters
+// average less, so text measured so never runs past its room.
+int32_t text_width(int32_t characters, int32_t font_size) {
+  return (characters * font_size * 9 + 15) / 16;
+}

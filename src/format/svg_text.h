@@ -1,0 +1,35 @@
+// A line of a picture's text made up before it is written, so that its
+// length can size the picture first.
+
+#ifndef RIVER_CROSSING_FORMAT_SVG_TEXT_H_
+#define RIVER_CROSSING_FORMAT_SVG_TEXT_H_
+
+#include <cstdint>
+
+#include "io/output.h"
+#include "plan/plan_mode.h"
+
+struct svg_text {
+  char text[160];
+  int32_t length;
+};
+
+// Adds NUL-terminated words, or a number in plain decimal.
+// REQUIRES: room for them in text.
+void add_words(svg_text* line, const char* words);
+void add_number(svg_text* line, int64_t value);
+
+// "Greedy plan" or "Shortest plan", or both plans' names for two.
+void add_plan_name(svg_text* line, const plan_mode* modes, int32_t count);
+
+// ": 5 people, boat of 3", or ": 1 person, ...".
+void add_group_size(svg_text* line, int64_t people, int32_t capacity);
+
+// How many digits value has in plain decimal.
+int32_t digit_count(int64_t value);
+
+// A width in pixels that holds this many characters at this font size, for
+// the digits and letters of a sans-serif font.
+int32_t text_width(int32_t characters, int32_t font_size);
+
+#endif  // RIVER_CROSSING_FORMAT_SVG_TEXT_H_

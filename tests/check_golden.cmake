@@ -1,0 +1,17 @@
+# Runs the program with ARGS (words apart by spaces) and holds its standard
+# output, byte for byte but for Windows line ends, to the file GOLDEN.
+# Run as: cmake -DPROGRAM=<program> -DARGS=<words> -DGOLDEN=<file> -P ...
+cmake_minimum_required(VERSION 3.16)
+separate_arguments(words UNIX_COMMAND "${ARGS}")
+execute_process(COMMAND "${PROGRAM}" ${words} OUTPUT_VARIABLE out
+  ERROR_VARIABLE err RESULT_VARIABLE status)
+string(REPLACE "\r\n" "\n" out "${out}")
+file(READ "${GOLDEN}" expected)
+if(NOT status EQUAL 0 OR NOT err STREQUAL "")
+  message(FATAL_ERROR "${ARGS}: status ${status}, ${err}")
+endif()
+if(NOT out STREQUAL expected)
+  file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/golden_actual" "${out}")
+  message(FATAL_ERROR "${ARGS}: the output is not ${GOLDEN}; it is in "
+    "${CMAKE_CURRENT_BINARY_DIR}/golden_actual")
+endif()
