@@ -117,7 +117,8 @@ def main(argv):
         for line, script in found:
             path = os.path.join(folder, "%s-line-%d.sh" % (name, line))
             with open(path, "w", encoding="utf-8") as out:
-                out.write("# %s, line %d\n" % (workflow, line))
+                out.write("#!/usr/bin/env bash\n")
+                out.write("# the run: of %s, line %d\n" % (workflow, line))
                 out.write(EXPRESSION.sub("GITHUB_EXPRESSION", script) + "\n")
         print("%s: %d run: scripts" % (workflow, len(found)))
     return 0
