@@ -32,7 +32,9 @@ namespace {
 using std::chrono::milliseconds;
 using std::chrono::steady_clock;
 
-const auto kPatience = std::chrono::seconds(10);
+// How long a wait for what a sound program does at once may last: only a
+// hung program reaches it, but a loaded machine or an emulator is slow.
+const auto kPatience = std::chrono::seconds(120);
 
 // Reads what the terminal shows until it holds `wanted` or time runs out.
 bool read_until(int master, const std::string& wanted, std::string* shown,
@@ -572,6 +574,8 @@ class console {
     read_until(master_, "nothing", &bytes, patience);
     screen_.feed(bytes);
   }
+  // Every shown line, an emulator's notes too.
+  std::vector<std::string> lines() const { return screen_.lines(); }
   // The shown lines from the program's first prompt on; an emulator may
   // write notes of its own before it.
   std::vector<std::string> dialogue() const {
@@ -595,10 +599,9 @@ class console {
 
 // The console shows each prompt, what the user typed and the program's
 // answer, then waits for one key that it does not show, and ends with
-// status 0.  A console program starting for the first time (Wine making its
-// prefix) may take some seconds to show the first prompt.  Wine's console
-// reads the terminal raw and echoes input itself; keys typed before it has
-// switched the terminal over would be echoed twice, so they wait for that.
+// status 0.  Wine's console reads the terminal raw and echoes input itself;
+// keys typed before it has switched the terminal over would be echoed
+// twice, so they wait for that.
 TEST(TerminalRunTest, ConsoleShowsTheDialogueAndWaitsForOneUnechoedKey) {
   static const struct {
     const char* name;
@@ -641,10 +644,10 @@ TEST(TerminalRunTest, ConsoleShowsTheDialogueAndWaitsForOneUnechoedKey) {
     const pid_t child = fork();
     if (child == 0) exec_on_terminal(screen.tty_name().c_str(), 0);
     for (size_t i = 0; i < c.answers.size(); ++i) {
-      ASSERT_TRUE(screen.shows(prompts[i], std::chrono::seconds(60)))
-          << ::testing::PrintToString(screen.dialogue());
+      ASSERT_TRUE(screen.shows(prompts[i], kPatience))
+          << ::testing::PrintToString(screen.lines());
       if (program_is_emulated()) {
-        ASSERT_TRUE(wait_for_raw_mode(screen.tty(), std::chrono::seconds(60)));
+        ASSERT_TRUE(wait_for_raw_mode(screen.tty()));
       }
       const bool last = i + 1 == c.answers.size();
       screen.type(c.answers[i] + "\r" + (last ? c.typed_ahead : ""));
