@@ -163,9 +163,9 @@ void check_json(const std::string& output) {
   }
 }
 
-// One object a group line, in the order of the lines: a plan that adds up
-// as the command line's JSON does, or an error that says what was refused;
-// status 1 exactly when some line was refused.
+// One object a group line, or two under --compare, in the order of the
+// lines: a plan that adds up as the command line's JSON does, or an error
+// that says what was refused; status 1 exactly when some line was refused.
 void check_batch(int status, const std::string& output) {
   int64_t last_line = 0;
   bool refused = false;
@@ -176,7 +176,7 @@ void check_batch(int status, const std::string& output) {
     const std::string object = output.substr(at, end + 1 - at);
     const std::vector<int64_t> lines = json_numbers(object, "line");
     const std::string member = "{\"line\": " + std::to_string(lines[0]) + ", ";
-    if (lines.size() != 1 || lines[0] <= last_line ||
+    if (lines.size() != 1 || lines[0] < last_line ||
         !starts_with(object, member)) {
       fail("a batch answer without its line", output);
     }
