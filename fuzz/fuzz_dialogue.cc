@@ -197,10 +197,36 @@ void check_batch(int status, const std::string& output) {
   }
 }
 
+// One standalone picture whose elements open and close in order.
+void check_svg(const std::string& output) {
+  std::vector<std::string> open;
+  for (size_t at = output.find('<'); at != std::string::npos;
+       at = output.find('<', at + 1)) {
+    const size_t end = output.find('>', at);
+    if (end == std::string::npos) fail("a tag without its end", output);
+    const std::string tag = output.substr(at + 1, end - at - 1);
+    if (tag[0] == '?' || tag.back() == '/') continue;
+    const std::string name = tag.substr(0, tag.find_first_of(" \n"));
+    if (name[0] != '/') {
+      open.push_back(name);
+    } else if (open.empty() || open.back() != name.substr(1)) {
+      fail("an element closed out of order", output);
+    } else {
+      open.pop_back();
+    }
+  }
+  if (!starts_with(output, "<?xml ") || !ends_with(output, "</svg>\n") ||
+      !open.empty()) {
+    fail("not one whole picture", output);
+  }
+}
+
 // What the group on the command line writes when it is planned.
 void check_operand_plan(trip_format format, const std::string& output) {
   if (format == trip_format::json) {
     check_json(output);
+  } else if (format == trip_format::svg) {
+    check_svg(output);
   } else if (output == capacity_one_line) {
     return;
   } else if (format == trip_format::text) {
@@ -209,6 +235,28 @@ void check_operand_plan(trip_format format, const std::string& output) {
   } else {
     check_table(output, output);
   }
+}
+
+// Both plans under --compare: two JSON objects, one picture, or each plan
+// under its heading with an empty line between; a boat of one answers once
+// but in JSON.
+void check_comparison(trip_format format, const std::string& output) {
+  static const char greedy[] = "Greedy plan:\n";
+  static const char shortest[] = "\nShortest plan:\n";
+  if (format == trip_format::svg) return check_svg(output);
+  const size_t split = format == trip_format::json ? output.find('\n') + 1
+                                                   : output.find(shortest);
+  if (format != trip_format::json && output == capacity_one_line) return;
+  if (split == std::string::npos || split == 0) fail("not two plans", output);
+  if (format == trip_format::json) {
+    check_json(output.substr(0, split));
+    return check_json(output.substr(split));
+  }
+  if (!starts_with(output, greedy)) fail("no greedy heading", output);
+  const size_t first = sizeof greedy - 1;
+  const size_t second = split + sizeof shortest - 1;
+  check_operand_plan(format, output.substr(first, split - first));
+  check_operand_plan(format, output.substr(second));
 }
 
 // The dialogue started by the program, in the format asked for.
@@ -263,6 +311,8 @@ void check_success(const command_line& line, int status, const run_result& r) {
     check_dialogue(line, status, r.out);
   } else if (status != exit_ok) {
     fail("an undocumented exit status", r.out);
+  } else if (line.compare) {
+    check_comparison(line.format, r.out);
   } else {
     check_operand_plan(line.format, r.out);
   }
