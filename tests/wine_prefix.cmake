@@ -4,9 +4,9 @@
 # A new prefix takes Wine a long while to build, more under load, so the
 # setup builds it, if need be, with no test's clock running, and waits until
 # every Wine process of it has ended.  Then it starts a wineserver that stays
-# until the cleanup: one that ended after each program, to be started again
-# by the next, would now and then end just as the next program connected to
-# it, which then fails.
+# until the cleanup, with Wine's services: a wineserver that ended after each
+# program, to be started again by the next, would now and then end just as
+# the next program connected to it, which then fails.
 #
 # usage: cmake -DMODE=setup|cleanup -DWINE=wine -DWINESERVER=wineserver
 #   [-DSETARCH=setarch -DARCH=x86_64] -P wine_prefix.cmake
@@ -37,6 +37,9 @@ if(MODE STREQUAL "setup")
   run(${no_aslr} ${WINE} wineboot --init)
   run(${WINESERVER} -w)
   run(${WINESERVER} -p)
+  # Wine's own services start with the first program and stay as long as
+  # the wineserver: started here, they hold no test's pipes or terminal.
+  run(${no_aslr} ${WINE} wineboot)
 elseif(MODE STREQUAL "cleanup")
   run(${WINESERVER} -k)
 else()
