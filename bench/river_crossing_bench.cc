@@ -129,7 +129,8 @@ void whole_batch(benchmark::State& state, plan_mode mode) {
     memory_input source(text);
     output out(&discard, flush_mode::when_full);
     output err(&discard, flush_mode::when_full);
-    benchmark::DoNotOptimize(run_batch(&source, &out, &err, mode, false));
+    benchmark::DoNotOptimize(
+        run_batch(&source, batch_streams{&out, &err}, mode, false));
   }
   state.SetItemsProcessed(state.iterations() * groups);
 }

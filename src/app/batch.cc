@@ -101,7 +101,7 @@ batch_plans plans_for(plan_mode mode, bool compare) {
 
 // Writes one object for each plan asked for.
 // REQUIRES: read_group let the group through.
-void write_plans(output* out, int64_t line, group_verdict verdict,
+void write_plans(output* out, input_line line, group_verdict verdict,
                  crossing_group* group, const batch_plans& plans) {
   if (verdict == group_verdict::plan) order_group(group);
   for (int32_t k = 0; k < plans.count; ++k) {
@@ -118,7 +118,7 @@ void write_plans(output* out, int64_t line, group_verdict verdict,
 
 // Writes the line's objects and returns whether its group was planned.  The
 // last plan asked for is the strictest about the times.
-bool answer_line(output* out, int64_t line, const group_line& g,
+bool answer_line(output* out, input_line line, const group_line& g,
                  const batch_plans& plans) {
   crossing_group group{};
   line_numbers numbers(g);
@@ -135,12 +135,21 @@ bool answer_line(output* out, int64_t line, const group_line& g,
   return true;
 }
 
+exit_status report_unreadable(output* err, const input& reader) {
+  refusal unreadable{};
+  unreadable.kind = refusal_kind::unreadable;
+  unreadable.error = reader.error();
+  report_refusal(err, unreadable);
+  return exit_refused;
+}
+
 }  // namespace
 
 // A read that fails ends the batch: the line it cut short goes unanswered.
-exit_status run_batch(byte_source* in, output* out, output* err, plan_mode mode,
-                      bool compare) {
+exit_status run_batch(byte_source* in, const batch_streams& streams,
+                      plan_mode mode, bool compare) {
   const batch_plans plans = plans_for(mode, compare);
+  output* out = streams.answers;
   flushing_source source(in, out);
   input reader(&source);
   line_reader lines(&reader);
@@ -148,16 +157,10 @@ exit_status run_batch(byte_source* in, output* out, output* err, plan_mode mode,
   bool all_planned = true;
   while (!out->failed() && lines.next_line()) {
     read_line(&lines, &g);
-    if (reader.error() != 0) break;
-    all_planned =
-        answer_line(out, lines.line_number(), g, plans) && all_planned;
+    if (reader.error() != 0) return report_unreadable(streams.errors, reader);
+    const input_line line{lines.line_number()};
+    all_planned = answer_line(out, line, g, plans) && all_planned;
   }
-  if (reader.error() != 0) {
-    refusal unreadable{};
-    unreadable.kind = refusal_kind::unreadable;
-    unreadable.error = reader.error();
-    report_refusal(err, unreadable);
-    return exit_refused;
-  }
+  if (reader.error() != 0) return report_unreadable(streams.errors, reader);
   return all_planned ? exit_ok : exit_refused;
 }

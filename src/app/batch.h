@@ -11,14 +11,19 @@
 #include "io/output.h"
 #include "plan/plan_mode.h"
 
-// Answers every group line of in on out, handing over what is answered each
-// time before more input is read, and returns exit_ok when every group was
+// Where a batch writes, by name, so that no call can swap the two.
+struct batch_streams {
+  output* answers;  // one object a line
+  output* errors;   // the line that says the input could not be read
+};
+
+// Answers every group line of in, handing over what is answered each time
+// before more input is read, and returns exit_ok when every group was
 // planned (a boat of one counts) or exit_refused when any was refused.
 // With compare, each group gets the greedy object and then the shortest one,
 // and its times are checked as the shortest plan checks them; mode is then
-// not used.  Stops at once when out fails, and says on err when in could
-// not be read.
-exit_status run_batch(byte_source* in, output* out, output* err, plan_mode mode,
-                      bool compare);
+// not used.  Stops at once when the answers fail.
+exit_status run_batch(byte_source* in, const batch_streams& streams,
+                      plan_mode mode, bool compare);
 
 #endif  // RIVER_CROSSING_APP_BATCH_H_

@@ -13,7 +13,9 @@ namespace {
 
 exit_status run_plan(const command_line& line, const program_io& io,
                      output* out, output* err) {
-  if (line.batch) return run_batch(io.in, out, err, line.mode, line.compare);
+  if (line.batch) {
+    return run_batch(io.in, batch_streams{out, err}, line.mode, line.compare);
+  }
   if (line.capacity != nullptr) return run_operands(line, out, err);
   input reader(io.in);
   return run_dialogue(&reader, out, io.key, line.mode, line.format);

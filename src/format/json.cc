@@ -4,16 +4,16 @@
 
 namespace {
 
-void write_line(output* out, int64_t line) {
-  if (line <= 0) return;
+void write_line(output* out, input_line line) {
+  if (line.number <= 0) return;
   out->write("\"line\": ");
-  out->write_number(line);
+  out->write_number(line.number);
   out->write(", ");
 }
 
 // Everything up to the trips; every name written here needs no escaping.
 void write_head(output* out, const crossing_group& group, plan_mode mode,
-                int64_t line) {
+                input_line line) {
   out->write("{");
   write_line(out, line);
   out->write("\"capacity\": ");
@@ -59,7 +59,7 @@ void write_trip(output* out, const crossing_group& group, const trip_list& list,
 }  // namespace
 
 void write_json(output* out, const crossing_group& group, plan_mode mode,
-                const trip_list& list, int64_t total, int64_t line) {
+                const trip_list& list, int64_t total, input_line line) {
   write_head(out, group, mode, line);
   int64_t clock = 0;
   for (int32_t i = 0; i < list.length; ++i) {
@@ -72,7 +72,7 @@ void write_json(output* out, const crossing_group& group, plan_mode mode,
 }
 
 void write_json_capacity_one(output* out, const crossing_group& group,
-                             plan_mode mode, int64_t line) {
+                             plan_mode mode, input_line line) {
   write_head(out, group, mode, line);
   out->write("], \"total\": null, \"reason\": \"");
   out->write(capacity_one_text);
@@ -80,7 +80,7 @@ void write_json_capacity_one(output* out, const crossing_group& group,
   out->end_line();
 }
 
-void begin_json_error(output* out, int64_t line) {
+void begin_json_error(output* out, input_line line) {
   out->write("{");
   write_line(out, line);
   out->write("\"error\": \"");

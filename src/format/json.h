@@ -11,24 +11,30 @@
 #include "plan/plan_mode.h"
 #include "plan/trip_list.h"
 
+// The line of the input that a group was read from, counted from 1, which
+// an object then names first as "line"; 0 for a group that came another way.
+struct input_line {
+  int64_t number;
+};
+
 // Writes the whole object and a line end.  People are named by their place
-// in the group, from 1.  A line above 0 is written first, as "line": the
-// line of the input that the group was read from.
+// in the group, from 1.
 // REQUIRES: group ordered (order_group); list made for this group in mode.
 void write_json(output* out, const crossing_group& group, plan_mode mode,
-                const trip_list& list, int64_t total, int64_t line = 0);
+                const trip_list& list, int64_t total,
+                input_line line = input_line{0});
 
 // Writes the object for a boat of one, which plans nothing.
 // REQUIRES: group.given holds group.people times.
 void write_json_capacity_one(output* out, const crossing_group& group,
-                             plan_mode mode, int64_t line = 0);
+                             plan_mode mode, input_line line = input_line{0});
 
 // Writes an object that refuses the group on that line of the input, up to
 // where its words go; end_json_error closes it with a line end.  The words
 // go into a JSON string as they are.
 // REQUIRES: the words written between are printable ASCII, without '"' or
 // '\\'.
-void begin_json_error(output* out, int64_t line);
+void begin_json_error(output* out, input_line line);
 void end_json_error(output* out);
 
 #endif  // RIVER_CROSSING_FORMAT_JSON_H_
