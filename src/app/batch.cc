@@ -16,8 +16,11 @@ namespace {
 // that writes a line and waits for its answer gets it.
 class flushing_source final : public byte_source {
  public:
+  // REQUIRES: source and out outlive this source.
   flushing_source(byte_source* source, output* out)
       : source_(source), out_(out) {}
+  flushing_source(const flushing_source&) = delete;
+  flushing_source& operator=(const flushing_source&) = delete;
   int32_t read_some(char* data, int32_t size, int* error) override {
     out_->flush();
     return source_->read_some(data, size, error);
