@@ -1,5 +1,6 @@
 # Runs the program with ARGS (words apart by spaces) and holds its standard
-# output, byte for byte but for Windows line ends, to the file GOLDEN.
+# output, byte for byte but for Windows line ends, to the file GOLDEN, whose
+# own line ends a Windows checkout may have turned into those too.
 # Run as: cmake -DPROGRAM=<program> -DARGS=<words> -DGOLDEN=<file> -P ...
 cmake_minimum_required(VERSION 3.16)
 separate_arguments(words UNIX_COMMAND "${ARGS}")
@@ -7,6 +8,7 @@ execute_process(COMMAND "${PROGRAM}" ${words} OUTPUT_VARIABLE out
   ERROR_VARIABLE err RESULT_VARIABLE status)
 string(REPLACE "\r\n" "\n" out "${out}")
 file(READ "${GOLDEN}" expected)
+string(REPLACE "\r\n" "\n" expected "${expected}")
 if(NOT status EQUAL 0 OR NOT err STREQUAL "")
   message(FATAL_ERROR "${ARGS}: status ${status}, ${err}")
 endif()
