@@ -10,29 +10,29 @@
 namespace {
 
 void plan_and_write(output* out, crossing_group* group, plan_mode mode,
-                    trip_format format) {
+                    trip_format format, input_line line) {
   order_group(group);
   trip_list list;
   const int64_t total = plan_crossing(*group, mode, &list);
-  write_plan(out, format, mode, *group, list, total);
+  write_plan(out, format, mode, *group, list, total, line);
 }
 
 }  // namespace
 
 void write_answer(output* out, group_verdict verdict, crossing_group* group,
-                  plan_mode mode, trip_format format) {
+                  plan_mode mode, trip_format format, input_line line) {
   if (verdict == group_verdict::plan) {
-    plan_and_write(out, group, mode, format);
+    plan_and_write(out, group, mode, format, line);
   } else {
-    write_capacity_one(out, format, *group, group->people, mode, false);
+    write_capacity_one(out, format, *group, mode, false, line);
   }
 }
 
 void write_both_answers(output* out, group_verdict verdict,
-                        crossing_group* group, trip_format format) {
+                        crossing_group* group, trip_format format,
+                        input_line line) {
   if (verdict != group_verdict::plan) {
-    write_capacity_one(out, format, *group, group->people, plan_mode::greedy,
-                       true);
+    write_capacity_one(out, format, *group, plan_mode::greedy, true, line);
     return;
   }
   order_group(group);
@@ -42,5 +42,5 @@ void write_both_answers(output* out, group_verdict verdict,
        plan_crossing(*group, plan_mode::greedy, &lists[0])},
       {plan_mode::shortest, &lists[1],
        plan_crossing(*group, plan_mode::shortest, &lists[1])}};
-  write_comparison(out, format, *group, plans);
+  write_comparison(out, format, *group, plans, line);
 }

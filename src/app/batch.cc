@@ -1,14 +1,15 @@
 #include "app/batch.h"
 
+#include "app/answer.h"
 #include "app/exit_status.h"
 #include "app/group_rules.h"
 #include "app/messages.h"
+#include "format/format.h"
+#include "format/input_line.h"
 #include "format/json.h"
 #include "io/input.h"
 #include "io/line_reader.h"
 #include "plan/group.h"
-#include "plan/plan.h"
-#include "plan/trip_list.h"
 
 namespace {
 
@@ -91,42 +92,14 @@ class line_numbers final : public number_source {
   const group_line& g_;
 };
 
-// The plans that each group line is answered with.
-struct batch_plans {
-  plan_mode modes[2];
-  int32_t count;
-};
-
-batch_plans plans_for(plan_mode mode, bool compare) {
-  return compare ? batch_plans{{plan_mode::greedy, plan_mode::shortest}, 2}
-                 : batch_plans{{mode, mode}, 1};
-}
-
-// Writes one object for each plan asked for.
-// REQUIRES: read_group let the group through.
-void write_plans(output* out, input_line line, group_verdict verdict,
-                 crossing_group* group, const batch_plans& plans) {
-  if (verdict == group_verdict::plan) order_group(group);
-  for (int32_t k = 0; k < plans.count; ++k) {
-    const plan_mode mode = plans.modes[k];
-    if (verdict == group_verdict::boat_of_one) {
-      write_json_capacity_one(out, *group, mode, line);
-      continue;
-    }
-    trip_list list;
-    const int64_t total = plan_crossing(*group, mode, &list);
-    write_json(out, *group, mode, list, total, line);
-  }
-}
-
-// Writes the line's objects and returns whether its group was planned.  The
-// last plan asked for is the strictest about the times.
+// Writes the line's objects and returns whether its group was planned.
+// Under compare the times are checked as the shortest plan checks them.
 bool answer_line(output* out, input_line line, const group_line& g,
-                 const batch_plans& plans) {
+                 plan_mode mode, bool compare) {
   crossing_group group{};
   line_numbers numbers(g);
   const group_outcome outcome =
-      read_group(&numbers, plans.modes[plans.count - 1],
+      read_group(&numbers, compare ? plan_mode::shortest : mode,
                  boat_of_one_rule::check_times_first, &group);
   if (outcome.verdict == group_verdict::refused) {
     begin_json_error(out, line);
@@ -134,7 +107,11 @@ bool answer_line(output* out, input_line line, const group_line& g,
     end_json_error(out);
     return false;
   }
-  write_plans(out, line, outcome.verdict, &group, plans);
+  if (compare) {
+    write_both_answers(out, outcome.verdict, &group, trip_format::json, line);
+  } else {
+    write_answer(out, outcome.verdict, &group, mode, trip_format::json, line);
+  }
   return true;
 }
 
@@ -151,7 +128,6 @@ exit_status report_unreadable(output* err, const input& reader) {
 // A read that fails ends the batch: the line it cut short goes unanswered.
 exit_status run_batch(byte_source* in, const batch_streams& streams,
                       plan_mode mode, bool compare) {
-  const batch_plans plans = plans_for(mode, compare);
   output* out = streams.answers;
   flushing_source source(in, out);
   input reader(&source);
@@ -162,7 +138,7 @@ exit_status run_batch(byte_source* in, const batch_streams& streams,
     read_line(&lines, &g);
     if (reader.error() != 0) return report_unreadable(streams.errors, reader);
     const input_line line{lines.line_number()};
-    all_planned = answer_line(out, line, g, plans) && all_planned;
+    all_planned = answer_line(out, line, g, mode, compare) && all_planned;
   }
   if (reader.error() != 0) return report_unreadable(streams.errors, reader);
   return all_planned ? exit_ok : exit_refused;

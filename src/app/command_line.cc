@@ -54,8 +54,7 @@ struct reading {
   command_line line;
   const char* word = nullptr;  // the option being read
   bool optimal_given = false;
-  bool format_given = false;
-  const char* format_word = nullptr;  // where the format was given
+  const char* format_word = nullptr;  // where the format was given, if it was
 };
 
 // Takes the value of the capacity option being read.
@@ -69,14 +68,19 @@ void take_capacity(reading* r, const char* value) {
 
 // Takes the value of the format option being read.
 void take_format(reading* r, const char* value) {
-  if (r->format_given) {
+  if (r->format_word != nullptr) {
     r->line = refuse(r->line, usage_fault::repeated_option, r->word);
   } else if (!read_format(value, &r->line.format)) {
     r->line = refuse(r->line, usage_fault::unknown_format, value);
   } else {
     r->format_word = value;
   }
-  r->format_given = true;
+}
+
+// Sets the flag of the option being read, which may be given once.
+void take_flag(reading* r, bool* flag) {
+  if (*flag) r->line = refuse(r->line, usage_fault::repeated_option, r->word);
+  *flag = true;
 }
 
 // Reads the option at argv[*i], and its value from the next word when it
@@ -98,21 +102,15 @@ void take_option(reading* r, int argc, const char* const* argv, int* i) {
     take_format(r, format);
   } else if (word[1] == 'c') {
     take_capacity(r, word + 2);
-  } else if (std::strcmp(word, "--compare") == 0 && !r->line.compare) {
-    r->line.compare = true;
-  } else if (std::strcmp(word, "--optimal") == 0 && !r->optimal_given) {
-    r->optimal_given = true;
+  } else if (std::strcmp(word, "--compare") == 0) {
+    take_flag(r, &r->line.compare);
+  } else if (std::strcmp(word, "--batch") == 0) {
+    take_flag(r, &r->line.batch);
+  } else if (std::strcmp(word, "--optimal") == 0) {
+    take_flag(r, &r->optimal_given);
     r->line.mode = plan_mode::shortest;
-  } else if (std::strcmp(word, "--batch") == 0 && !r->line.batch) {
-    r->line.batch = true;
   } else {
-    const bool known = std::strcmp(word, "--optimal") == 0 ||
-                       std::strcmp(word, "--batch") == 0 ||
-                       std::strcmp(word, "--compare") == 0;
-    r->line = refuse(
-        r->line,
-        known ? usage_fault::repeated_option : usage_fault::unknown_option,
-        word);
+    r->line = refuse(r->line, usage_fault::unknown_option, word);
   }
 }
 
@@ -125,7 +123,7 @@ command_line check_batch(const reading& r) {
   if (line.time_count > 0) {
     return refuse(line, usage_fault::batch_with_group, line.times[0]);
   }
-  if (r.format_given && line.format != trip_format::json) {
+  if (r.format_word != nullptr && line.format != trip_format::json) {
     return refuse(line, usage_fault::batch_format, r.format_word);
   }
   if (line.compare && line.mode == plan_mode::shortest) {

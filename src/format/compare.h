@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "format/format.h"
+#include "format/input_line.h"
 #include "format/shown_plan.h"
 #include "io/output.h"
 #include "plan/group.h"
@@ -19,14 +20,14 @@
 // REQUIRES: group ordered; plans[0] greedy and plans[1] shortest, both made
 // for group.
 void write_comparison(output* out, trip_format format,
-                      const crossing_group& group, const shown_plan* plans);
+                      const crossing_group& group, const shown_plan* plans,
+                      input_line line = input_line{0});
 
 // Writes the answer to a boat of one: text and table say it once, JSON
-// gives one object for each plan shown and SVG one picture.  people is the
-// number of times given.
+// gives one object for each plan shown and SVG one picture.
 // REQUIRES: for JSON, group.given holds group.people times.
 void write_capacity_one(output* out, trip_format format,
-                        const crossing_group& group, int64_t people,
-                        plan_mode mode, bool compare);
+                        const crossing_group& group, plan_mode mode,
+                        bool compare, input_line line = input_line{0});
 
 #endif  // RIVER_CROSSING_FORMAT_COMPARE_H_

@@ -19,10 +19,10 @@ void write_total(output* out, int64_t total) {
 
 void write_plan(output* out, trip_format format, plan_mode mode,
                 const crossing_group& group, const trip_list& list,
-                int64_t total) {
+                int64_t total, input_line line) {
   switch (format) {
     case trip_format::json:
-      write_json(out, group, mode, list, total);
+      write_json(out, group, mode, list, total, line);
       return;
     case trip_format::svg: {
       const shown_plan plan{mode, &list, total};

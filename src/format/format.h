@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "format/input_line.h"
 #include "io/output.h"
 #include "plan/plan_mode.h"
 #include "plan/trip_list.h"
@@ -22,6 +23,6 @@ enum class trip_format { text, table, json, svg };
 // in mode; for svg, no time negative.
 void write_plan(output* out, trip_format format, plan_mode mode,
                 const crossing_group& group, const trip_list& list,
-                int64_t total);
+                int64_t total, input_line line = input_line{0});
 
 #endif  // RIVER_CROSSING_FORMAT_FORMAT_H_

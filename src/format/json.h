@@ -7,27 +7,21 @@
 
 #include <cstdint>
 
+#include "format/input_line.h"
 #include "io/output.h"
 #include "plan/plan_mode.h"
 #include "plan/trip_list.h"
 
-// The line of the input that a group was read from, counted from 1, which
-// an object then names first as "line"; 0 for a group that came another way.
-struct input_line {
-  int64_t number;
-};
-
-// Writes the whole object and a line end.  People are named by their place
-// in the group, from 1.
+// Writes the whole object and a line end, with line first where it is
+// given.  People are named by their place in the group, from 1.
 // REQUIRES: group ordered (order_group); list made for this group in mode.
 void write_json(output* out, const crossing_group& group, plan_mode mode,
-                const trip_list& list, int64_t total,
-                input_line line = input_line{0});
+                const trip_list& list, int64_t total, input_line line);
 
 // Writes the object for a boat of one, which plans nothing.
 // REQUIRES: group.given holds group.people times.
 void write_json_capacity_one(output* out, const crossing_group& group,
-                             plan_mode mode, input_line line = input_line{0});
+                             plan_mode mode, input_line line);
 
 // Writes an object that refuses the group on that line of the input, up to
 // where its words go; end_json_error closes it with a line end.  The words

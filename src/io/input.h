@@ -31,6 +31,18 @@ class input {
   // Marks count bytes from begin() as used.
   // REQUIRES: count <= end() - begin().
   void use(int32_t count) { next_ += count; }
+  // Uses bytes for as long as skipped(byte) holds, across blocks.  Returns
+  // true at the first byte kept, which stays unused, and false at the end.
+  template <typename predicate>
+  bool skip_while(predicate skipped) {
+    while (fill()) {
+      const char* at = begin();
+      while (at != end() && skipped(*at)) ++at;
+      use(static_cast<int32_t>(at - begin()));
+      if (at != end()) return true;
+    }
+    return false;
+  }
   // Hands the unused bytes back to the source, so that the next reader of
   // the same file starts right after the last byte used.  Where the source
   // cannot take them back they stay here.

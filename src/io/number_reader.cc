@@ -25,17 +25,6 @@ int64_t limit_of(const number_scan& scan) {
   return scan.negative ? 2147483648LL : 2147483647LL;
 }
 
-// Returns false at the end of the input.
-bool skip_space(input* in) {
-  while (in->fill()) {
-    const char* at = in->begin();
-    while (at != in->end() && is_space(*at)) ++at;
-    in->use(static_cast<int32_t>(at - in->begin()));
-    if (at != in->end()) return true;
-  }
-  return false;
-}
-
 // Takes characters from [begin, end) while they can still belong to a whole
 // number, and returns where it stopped; a token may be scanned in pieces.
 // Once the magnitude is past the limit it stops growing, so no run of digits
@@ -88,16 +77,6 @@ read_status finish_at_end(const input& in, const number_scan& scan,
                          : finish_number(scan, true, value);
 }
 
-// Reads past the rest of a token that is already known not to be a number.
-void skip_token(input* in, bool (*ends_token)(char)) {
-  while (in->fill()) {
-    const char* at = in->begin();
-    while (at != in->end() && !ends_token(*at)) ++at;
-    in->use(static_cast<int32_t>(at - in->begin()));
-    if (at != in->end()) return;
-  }
-}
-
 }  // namespace
 
 read_status read_word(const char* word, int32_t* value) {
@@ -107,7 +86,7 @@ read_status read_word(const char* word, int32_t* value) {
 }
 
 read_status read_number(input* in, int32_t* value) {
-  if (!skip_space(in)) {
+  if (!in->skip_while(is_space)) {
     return in->error() != 0 ? read_status::failed : read_status::missing;
   }
   number_scan scan;
@@ -119,6 +98,6 @@ read_status read_token(input* in, bool (*ends_token)(char), int32_t* value) {
   number_scan scan;
   if (!scan_input(in, &scan)) return finish_at_end(*in, scan, value);
   if (ends_token(*in->begin())) return finish_number(scan, true, value);
-  skip_token(in, ends_token);
+  in->skip_while([ends_token](char c) { return !ends_token(c); });
   return in->error() != 0 ? read_status::failed : read_status::not_a_number;
 }
