@@ -1,17 +1,6 @@
 #include "plan/trip_list.h"
 
 #include <cstdint>
-#include <cstdlib>
-
-namespace {
-
-// Stops the program where the bounds that size the list have failed: the
-// program has no exceptions, and a cut plan must not pass for a whole one.
-void require(bool holds) {
-  if (!holds) std::abort();
-}
-
-}  // namespace
 
 trip_recorder::trip_recorder(trip_list* list, const crossing_group& group)
     : list_(list), group_(group) {
@@ -20,12 +9,12 @@ trip_recorder::trip_recorder(trip_list* list, const crossing_group& group)
 }
 
 void trip_recorder::add_trip(trip_way way) {
-  require(list_->length < max_trips);
+  require_bound(list_->length < max_trips);
   list_->trips[list_->length++] = trip{way, list_->named, 0};
 }
 
 void trip_recorder::add_name(int32_t rank) {
-  require(list_->length > 0 && list_->named < max_names);
+  require_bound(list_->length > 0 && list_->named < max_names);
   list_->names[list_->named++] = group_.places[rank];
   ++list_->trips[list_->length - 1].count;
 }
