@@ -8,6 +8,17 @@ namespace {
 
 constexpr plan_mode both_modes[] = {plan_mode::greedy, plan_mode::shortest};
 
+// The line over a plan, such as "Greedy plan:", whose name begins with a
+// capital there.
+void write_heading(output* out, plan_mode mode) {
+  const char* name = plan_name(mode);
+  const char capital = static_cast<char>(name[0] - 'a' + 'A');
+  out->write(&capital, 1);
+  out->write_text(name + 1);
+  out->write(" plan:");
+  out->end_line();
+}
+
 }  // namespace
 
 void write_comparison(output* out, trip_format format,
@@ -18,12 +29,7 @@ void write_comparison(output* out, trip_format format,
     const shown_plan& p = plans[k];
     if (format != trip_format::json) {
       if (k > 0) out->end_line();
-      if (p.mode == plan_mode::shortest) {
-        out->write("Shortest plan:");
-      } else {
-        out->write("Greedy plan:");
-      }
-      out->end_line();
+      write_heading(out, p.mode);
     }
     write_plan(out, format, p.mode, group, *p.list, p.total, line);
   }

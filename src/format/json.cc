@@ -23,13 +23,9 @@ void write_head(output* out, const crossing_group& group, plan_mode mode,
     if (k > 0) out->write(", ");
     out->write_number(group.given[k]);
   }
-  out->write("], \"plan\": ");
-  if (mode == plan_mode::shortest) {
-    out->write("\"shortest\"");
-  } else {
-    out->write("\"greedy\"");
-  }
-  out->write(", \"trips\": [");
+  out->write("], \"plan\": \"");
+  out->write_text(plan_name(mode));
+  out->write("\", \"trips\": [");
 }
 
 // Writes trip i and moves the clock past it.
