@@ -6,7 +6,7 @@
 
 #include "app/group_rules.h"
 #include "format/format.h"
-#include "format/input_line.h"
+#include "format/json.h"
 #include "io/output.h"
 #include "plan/group.h"
 #include "plan/plan_mode.h"
@@ -24,7 +24,7 @@ void write_answer(output* out, group_verdict verdict, crossing_group* group,
                   input_line line = input_line{0});
 
 // Writes the answer with both plans, greedy first, as write_comparison
-// does; a boat of one answers as write_capacity_one does for both.
+// does; a boat of one answers as write_capacity_one does for both plans.
 // REQUIRES: as for write_answer, with times not negative.
 void write_both_answers(output* out, group_verdict verdict,
                         crossing_group* group, trip_format format,

@@ -5,7 +5,6 @@
 #include "app/group_rules.h"
 #include "app/messages.h"
 #include "format/format.h"
-#include "format/input_line.h"
 #include "format/json.h"
 #include "io/input.h"
 #include "io/line_reader.h"

@@ -1,6 +1,6 @@
 #include "format/json.h"
 
-#include "format/capacity_one.h"
+#include "format/text.h"
 
 namespace {
 

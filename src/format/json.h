@@ -7,10 +7,16 @@
 
 #include <cstdint>
 
-#include "format/input_line.h"
 #include "io/output.h"
 #include "plan/plan_mode.h"
 #include "plan/trip_list.h"
+
+// The line of the input that a group was read from, counted from 1, which
+// a JSON object then names first as "line"; 0 for a group that came another
+// way.  The other formats leave it out.
+struct input_line {
+  int64_t number;
+};
 
 // Writes the whole object and a line end, with line first where it is
 // given.  People are named by their place in the group, from 1.

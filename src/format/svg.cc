@@ -1,7 +1,7 @@
 #include "format/svg.h"
 
-#include "format/capacity_one.h"
 #include "format/svg_plan.h"
+#include "format/text.h"
 
 namespace {
 
