@@ -271,7 +271,7 @@ void check_dialogue(const command_line& line, int status,
   }
   if (status != exit_ok) fail("an undocumented exit status", output);
   int64_t total = 0;
-  if (line.format == trip_format::text) {
+  if (line.request.format == trip_format::text) {
     check_plan(output, &total);
   } else if (!ends_with(output, std::string("\n") + capacity_one_line)) {
     if (!starts_with(output, prompts) || !ends_with(output, "\n\n")) {
@@ -311,10 +311,10 @@ void check_success(const command_line& line, int status, const run_result& r) {
     check_dialogue(line, status, r.out);
   } else if (status != exit_ok) {
     fail("an undocumented exit status", r.out);
-  } else if (line.compare) {
-    check_comparison(line.format, r.out);
+  } else if (line.request.compare) {
+    check_comparison(line.request.format, r.out);
   } else {
-    check_operand_plan(line.format, r.out);
+    check_operand_plan(line.request.format, r.out);
   }
 }
 

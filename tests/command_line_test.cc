@@ -145,15 +145,15 @@ TEST(CommandLineTest, DefaultsToTheGreedyTextDialogue) {
   const char* argv[] = {"river_crossing", "--optimal", "--format", "table"};
   const command_line none = parse_command_line(1, argv);
   EXPECT_EQ(command::plan, none.what);
-  EXPECT_EQ(plan_mode::greedy, none.mode);
-  EXPECT_EQ(trip_format::text, none.format);
+  EXPECT_EQ(plan_mode::greedy, none.request.mode);
+  EXPECT_EQ(trip_format::text, none.request.format);
   EXPECT_EQ(nullptr, none.capacity);
   EXPECT_EQ(0, none.time_count);
   EXPECT_EQ(usage_fault::none, none.fault);
   const command_line options = parse_command_line(4, argv);
   EXPECT_EQ(command::plan, options.what);
-  EXPECT_EQ(plan_mode::shortest, options.mode);
-  EXPECT_EQ(trip_format::table, options.format);
+  EXPECT_EQ(plan_mode::shortest, options.request.mode);
+  EXPECT_EQ(trip_format::table, options.request.format);
   EXPECT_EQ(nullptr, options.capacity);
 }
 

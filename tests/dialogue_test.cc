@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/exit_status.h"
 #include "format/format.h"
 #include "io/input.h"
@@ -156,8 +157,8 @@ TEST(DialogueTest, ReadsNumbersAcrossBlocksAndEveryWhitespace) {
     memory_sink sink;
     input in(&source);
     output out(&sink, flush_mode::at_line_ends);
-    EXPECT_EQ(exit_ok, run_dialogue(&in, &out, {no_key, nullptr},
-                                    plan_mode::greedy, trip_format::text));
+    EXPECT_EQ(exit_ok,
+              run_dialogue(&in, &out, {no_key, nullptr}, plan_request{}));
     EXPECT_EQ(dialogue_cases[0].output, sink.taken);
   }
 }
@@ -193,7 +194,7 @@ TEST(DialogueTest, HandsBackWhatFollowsTheLastNumberWhereItCan) {
     output out(&sink, flush_mode::at_line_ends);
     rest_at_key note{&source, "(no key wait)"};
     EXPECT_EQ(exit_ok, run_dialogue(&in, &out, {note_rest_at_key, &note},
-                                    plan_mode::greedy, trip_format::text));
+                                    plan_request{}));
     EXPECT_EQ(c.rest, note.rest) << "handed back by the time of the key";
   }
 }
@@ -252,7 +253,7 @@ TEST(DialogueTest, ReportsAReadThatFailsInTheSystemsWords) {
     output out(&sink, flush_mode::at_line_ends);
     int key_presses = 0;
     EXPECT_EQ(c.status, run_dialogue(&in, &out, {count_key_press, &key_presses},
-                                     plan_mode::greedy, trip_format::text));
+                                     plan_request{}));
     out.flush();
     const std::string expected = c.status == 0
                                      ? std::string(c.prompts)
@@ -312,7 +313,7 @@ TEST(DialogueTest, ShowsEveryPromptBeforeTheWaitAndEveryLineAsItEnds) {
   output out(&console, flush_mode::at_line_ends);
   shown_at_key note{&console, "(no key wait)"};
   EXPECT_EQ(exit_ok, run_dialogue(&in, &out, {note_console_at_key_press, &note},
-                                  plan_mode::greedy, trip_format::text));
+                                  plan_request{}));
   const std::vector<std::string> expected_waits = {
       ASK_PEOPLE, ASK_PEOPLE ASK_CAPACITY, ASK_PEOPLE ASK_CAPACITY ASK_TIMES};
   EXPECT_EQ(expected_waits, typed.shown_at_waits);

@@ -1,10 +1,10 @@
 #include "app/batch.h"
 
 #include "app/answer.h"
+#include "app/command_line.h"
 #include "app/exit_status.h"
 #include "app/group_rules.h"
 #include "app/messages.h"
-#include "format/format.h"
 #include "format/json.h"
 #include "io/input.h"
 #include "io/line_reader.h"
@@ -92,25 +92,18 @@ class line_numbers final : public number_source {
 };
 
 // Writes the line's objects and returns whether its group was planned.
-// Under compare the times are checked as the shortest plan checks them.
 bool answer_line(output* out, input_line line, const group_line& g,
-                 plan_mode mode, bool compare) {
+                 const plan_request& request) {
   crossing_group group{};
   line_numbers numbers(g);
-  const group_outcome outcome =
-      read_group(&numbers, compare ? plan_mode::shortest : mode,
-                 boat_of_one_rule::check_times_first, &group);
+  const group_outcome outcome = read_asked_group(&numbers, request, &group);
   if (outcome.verdict == group_verdict::refused) {
     begin_json_error(out, line);
     write_refusal(out, outcome.refused);
     end_json_error(out);
     return false;
   }
-  if (compare) {
-    write_both_answers(out, outcome.verdict, &group, trip_format::json, line);
-  } else {
-    write_answer(out, outcome.verdict, &group, mode, trip_format::json, line);
-  }
+  write_answers(out, request, outcome.verdict, &group, line);
   return true;
 }
 
@@ -126,7 +119,7 @@ exit_status report_unreadable(output* err, const input& reader) {
 
 // A read that fails ends the batch: the line it cut short goes unanswered.
 exit_status run_batch(byte_source* in, const batch_streams& streams,
-                      plan_mode mode, bool compare) {
+                      const plan_request& request) {
   output* out = streams.answers;
   flushing_source source(in, out);
   input reader(&source);
@@ -137,7 +130,7 @@ exit_status run_batch(byte_source* in, const batch_streams& streams,
     read_line(&lines, &g);
     if (reader.error() != 0) return report_unreadable(streams.errors, reader);
     const input_line line{lines.line_number()};
-    all_planned = answer_line(out, line, g, mode, compare) && all_planned;
+    all_planned = answer_line(out, line, g, request) && all_planned;
   }
   if (reader.error() != 0) return report_unreadable(streams.errors, reader);
   return all_planned ? exit_ok : exit_refused;

@@ -45,7 +45,7 @@ class typed_numbers final : public number_source {
 };
 
 exit_status answer(input* in, output* out, const group_outcome& outcome,
-                   crossing_group* group, plan_mode mode, trip_format format) {
+                   crossing_group* group, const plan_request& request) {
   if (outcome.verdict == group_verdict::refused) {
     out->end_line();
     write_dialogue_refusal(out, outcome.refused);
@@ -53,20 +53,19 @@ exit_status answer(input* in, output* out, const group_outcome& outcome,
   }
   in->give_back();
   out->end_line();
-  write_answer(out, outcome.verdict, group, mode, format);
+  write_answers(out, request, outcome.verdict, group);
   if (outcome.verdict == group_verdict::plan) out->end_line();
   return exit_ok;
 }
 
 }  // namespace
 
-exit_status run_dialogue(input* in, output* out, key_wait key, plan_mode mode,
-                         trip_format format) {
+exit_status run_dialogue(input* in, output* out, key_wait key,
+                         const plan_request& request) {
   crossing_group group{};
   typed_numbers typed(in, out);
-  const group_outcome outcome =
-      read_group(&typed, mode, boat_of_one_rule::answer_at_once, &group);
-  const exit_status status = answer(in, out, outcome, &group, mode, format);
+  const group_outcome outcome = read_asked_group(&typed, request, &group);
+  const exit_status status = answer(in, out, outcome, &group, request);
   key.wait(key.context);
   return status;
 }
