@@ -47,8 +47,7 @@ struct number_read {
 };
 
 // Where the numbers of one group come from, one at a time, in the order the
-// rules ask for them.  A new way in derives from it.  It has no pure
-// virtual function, whose placeholder lives in the C++ runtime.
+// rules ask for them.  A new way in derives from it.
 class number_source {
  public:
   // Reads the value asked for; index is 1-based for a time, 0 otherwise.

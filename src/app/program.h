@@ -1,8 +1,9 @@
 // The whole program behind main: it reads the command line, runs the
-// dialogue or plans the group given as operands, or answers --help and
-// --version, and checks at the end that the output was taken whole.  A
-// refused command line or number and a failed output are the only things it
-// writes to the error stream.
+// dialogue, plans the group given as operands or each group line of a
+// --batch, or answers --help and --version, and checks at the end that the
+// output was taken whole.  A refused command line, a refused operand, a
+// batch's input that could not be read and a failed output are the only
+// things it writes to the error stream.
 
 #ifndef RIVER_CROSSING_APP_PROGRAM_H_
 #define RIVER_CROSSING_APP_PROGRAM_H_
