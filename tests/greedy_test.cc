@@ -18,7 +18,7 @@ std::string log_string(const cycle_log& log) {
   return kinds;
 }
 
-TEST(PlannerTest, KeepsTheCheaperCycleAndTiesGoToEscort) {
+TEST(GreedyTest, KeepsTheCheaperCycleAndTiesGoToEscort) {
   static const struct {
     std::vector<int32_t> times;  // ascending
     int32_t capacity;
@@ -49,7 +49,7 @@ TEST(PlannerTest, KeepsTheCheaperCycleAndTiesGoToEscort) {
 
 // Every cycle but the last moves capacity * (capacity - 1) people for good,
 // so 50 people take 25 cycles with capacity 2, 2 with capacity 7, 1 with 50.
-TEST(PlannerTest, CycleCountFollowsCapacity) {
+TEST(GreedyTest, CycleCountFollowsCapacity) {
   std::vector<int32_t> times(max_people);
   std::iota(times.begin(), times.end(), 1);
   for (int32_t capacity = 2; capacity <= max_people; ++capacity) {
