@@ -92,31 +92,52 @@ MARK_WIDTH = 10   # a mark's width where there is room
 CHEVRON = 8       # what one chevron takes along x
 PITCH, INSET = 16, 5
 GRID = Fraction(1, 1000)  # marks are laid out in thousandths of a pixel
-CHEVRON_PATH = {
-    "go": re.compile(r"M([\d.]+) (\d+)l6 6-6 6((?:m16-12l6 6-6 6)*)"),
-    "return": re.compile(r"M([\d.]+) (\d+)l-6 6 6 6((?:m16-12l-6 6 6 6)*)"),
-}
+SHAPE = {"go": "l6 6-6 6", "return": "l-6 6 6 6"}
 
 
-def check_chevrons(path, way, x, width, y, what):
+def chevron_cells(d, way):
+    """The left edges of a chevron path's cells, and its y."""
+    shape = re.escape(SHAPE[way])
+    found = re.fullmatch(rf"M([\d.]+) (\d+){shape}((?:m\d+-12{shape})*)", d)
+    if not found:
+        return None, None
+    at = Fraction(found.group(1)) - (1 if way == "go" else 7)
+    cells = [at]
+    for step in re.findall(r"m(\d+)-12", found.group(3)):
+        at += int(step)
+        cells.append(at)
+    return cells, int(found.group(2))
+
+
+def check_chevrons(path, way, box, marks, what):
     """Whole chevrons of the way, from the box's own left edge, as many as
-    fit INSET in from either edge, or one nearer where none fits so."""
-    if width < CHEVRON:
-        expect(path is None, f"{what}: chevrons in a box {width} wide")
+    fit INSET in from either edge, or one nearer where none fits so; those
+    that a mark would cut are left out, and no other."""
+    x, width, y = box
+    grid = []
+    if width >= CHEVRON:
+        inset = min(INSET, int((width - CHEVRON) // 2))
+        count = int((width - CHEVRON - 2 * inset) // PITCH) + 1
+        grid = [x + inset + k * PITCH for k in range(count)]
+
+    def near_mark(cell, margin):
+        return any(m_x - margin < cell + CHEVRON and
+                   m_x + m_w + margin > cell for m_x, m_w, _, _ in marks)
+
+    wanted = [c for c in grid if not near_mark(c, 1 + GRID)]
+    if path is None:
+        expect(not wanted, f"{what}: no chevrons in a box {width} wide")
         return
-    expect(path is not None and path.get("class") == "chevrons-" + way,
-           f"{what}: no chevrons of its way")
-    found = CHEVRON_PATH[way].fullmatch(path.get("d"))
-    expect(found, f"{what}: chevrons {path.get('d')!r}")
-    first = Fraction(found.group(1)) - (1 if way == "go" else 7)
-    count = 1 + found.group(3).count("m")
-    expect(int(found.group(2)) == y + 6, f"{what}: chevrons off the band")
-    inset = first - x
-    last_end = first + (count - 1) * PITCH + CHEVRON
-    spare = x + width - last_end
-    expect(inset == min(INSET, int((width - CHEVRON) // 2)) and
-           spare >= inset and spare < inset + PITCH,
-           f"{what}: {count} chevrons from {inset} in, {spare} spare")
+    expect(path.get("class") == "chevrons-" + way,
+           f"{what}: chevrons of class {path.get('class')}")
+    cells, top = chevron_cells(path.get("d"), way)
+    expect(cells is not None, f"{what}: chevrons {path.get('d')!r}")
+    expect(top == y + 6, f"{what}: chevrons off the band")
+    expect(set(cells) <= set(grid), f"{what}: chevrons off the grid")
+    for cell in cells:
+        expect(not near_mark(cell, Fraction(1, 2)),
+               f"{what}: a mark cuts a chevron at {cell}")
+    expect(set(wanted) <= set(cells), f"{what}: chevrons left out")
 
 
 def check_marks(marks, trips, lane_end, axis, what):
@@ -173,7 +194,7 @@ def check_person(lane, index, plan, spans, banks, frame, seen_trips):
     label = lane.find(SVG + "text").text
     expect(label == f"{index + 1}: {plan['times'][index]}", f"label {label}")
     children = [c for c in lane if c.tag != SVG + "text"]
-    rects, marks, trips, at = [], [], [], left
+    rects, marks, trips, boxes = [], [], [], []
     for k, child in enumerate(children):
         if child.tag == SVG + "path":
             expect(k > 0 and children[k - 1].tag == SVG + "rect" and
@@ -187,26 +208,29 @@ def check_person(lane, index, plan, spans, banks, frame, seen_trips):
             following = None
         kind = child.get("class")
         x, width = Fraction(child.get("x")), Fraction(child.get("width"))
-        y = int(child.get("y"))
+        box = (x, width, int(child.get("y")))
         if kind in ("mark mark-go", "mark mark-return"):
             way = kind.split("-")[1]
             title = child.find(SVG + "title").text
-            check_chevrons(following, way, x, width, y, title + "'s mark")
+            check_chevrons(following, way, box, [], title + "'s mark")
             marks.append((x, width, title, way))
             continue
         expect(kind in LANE_KINDS, f"lane {index + 1}: class {kind}")
         expect(not marks, f"lane {index + 1}: a rect after the marks")
         if kind in ("go", "return"):
             title = child.find(SVG + "title").text
-            check_chevrons(following, kind, x, width, y, title)
+            boxes.append((following, kind, box, title))
             trips.append((x, width, title, kind))
         else:
             expect(following is None, f"lane {index + 1}: chevrons on {kind}")
         rects.append(child)
+    for following, kind, box, title in boxes:
+        check_chevrons(following, kind, box, marks, title)
     expect(rects, f"lane {index + 1} is empty")
     tops = {(r.get("y"), r.get("height")) for r in rects + [
         c for c in children if c.get("class", "").startswith("mark")]}
     expect(len(tops) == 1, f"lane {index + 1} is not one band: {tops}")
+    at = left
     for rect in rects:
         expect(rect.get("transform") is None, "a rect has a transform")
         x, width = Fraction(rect.get("x")), Fraction(rect.get("width"))
@@ -268,9 +292,10 @@ def check_key(root):
         if child.tag != SVG + "rect" or kind in ("key-start", "key-far"):
             continue
         following = [c for c in children[k + 1:k + 3] if c.tag == SVG + "path"]
-        check_chevrons(following[0] if following else None, kind[4:],
-                       Fraction(child.get("x")), Fraction(child.get("width")),
-                       int(child.get("y")), kind)
+        box = (Fraction(child.get("x")), Fraction(child.get("width")),
+               int(child.get("y")))
+        check_chevrons(following[0] if following else None, kind[4:], box,
+                       [], kind)
 
 
 def check_picture(program, capacity, times, compare, optimal):

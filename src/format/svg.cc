@@ -36,6 +36,24 @@ const char style[] =
     ".end{stroke:#b3261e;stroke-width:2;stroke-dasharray:6 4}\n"
     "</style>\n";
 
+// A picture for a boat of one draws no lanes, and keeps the style it has
+// always had, so that its bytes stay as they were.
+const char capacity_one_style[] =
+    "<style>\n"
+    "text{font-family:sans-serif;font-size:16px;fill:#1a1a1a}\n"
+    ".heading{font-size:22px;font-weight:bold}\n"
+    ".lane{text-anchor:end}\n"
+    ".tick,.total{font-size:15px;text-anchor:middle}\n"
+    ".total{font-weight:bold;fill:#b3261e}\n"
+    ".start,.key-start{fill:#ebe3cc}\n"
+    ".far,.key-far{fill:#cde5c3}\n"
+    ".go,.key-go{fill:url(#go)}\n"
+    ".return,.key-return{fill:url(#return)}\n"
+    ".axis{stroke:#333333;stroke-width:1.5}\n"
+    ".grid{stroke:#d0d0d0;stroke-width:1}\n"
+    ".end{stroke:#b3261e;stroke-width:2;stroke-dasharray:6 4}\n"
+    "</style>\n";
+
 // Going and coming back differ in their chevrons as well as their colours,
 // so that a grey print tells them apart.
 const struct {
@@ -79,7 +97,8 @@ void write_key(output* out) {
     out->write("</text>");
     out->end_line();
     if (item.chevrons != 0) {
-      write_chevrons(out, item.chevrons > 0, svg_box{x, swatch_width, 0}, 4);
+      write_chevrons(out, item.chevrons > 0, svg_box{x, swatch_width, 0}, 4,
+                     svg_cover{nullptr, 0, 0});
     }
     x += key_item_width(item.length);
   }
@@ -88,7 +107,7 @@ void write_key(output* out) {
 }
 
 void write_root(output* out, int64_t width, int64_t height,
-                const svg_text& title) {
+                const svg_text& title, const char* style_text) {
   out->write(
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"");
@@ -105,7 +124,7 @@ void write_root(output* out, int64_t width, int64_t height,
   out->write(title.text, title.length);
   out->write("</title>");
   out->end_line();
-  out->write(style);
+  out->write_text(style_text);
 }
 
 // Says in the markup how clock maps to x, for readers of the markup.
@@ -171,8 +190,8 @@ void write_svg(output* out, const crossing_group& group,
     width = larger(width, heading_room(plan_heading(group, plans[k])));
   }
   const int32_t rows = 1 + count * plan_rows(group.people);
-  write_root(out, width, rows * svg_row + 8,
-             picture_title(group, plans, count));
+  write_root(out, width, rows * svg_row + 8, picture_title(group, plans, count),
+             style);
   write_scale(out, frame.scale);
   out->write(
       "<rect class=\"page\" width=\"100%\" height=\"100%\" "
@@ -197,7 +216,7 @@ void write_svg_capacity_one(output* out, int64_t people, const plan_mode* modes,
   const int64_t width =
       larger(larger(600, heading_room(heading)),
              2 * margin + text_width(reason_length, label_size));
-  write_root(out, width, 112, heading);
+  write_root(out, width, 112, heading, capacity_one_style);
   out->write(
       "<rect class=\"page\" width=\"100%\" height=\"100%\" "
       "fill=\"#ffffff\"/>");

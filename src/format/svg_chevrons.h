@@ -25,12 +25,23 @@ struct svg_box {
   int32_t decimals;
 };
 
+// The marks drawn over a band, which its chevrons keep clear of: count of
+// them, in order, the k-th from lefts[k], each width wide, in thousandths
+// of a pixel.
+struct svg_cover {
+  const int64_t* lefts;
+  int32_t count;
+  int64_t width;
+};
+
 // Writes one path with as many whole chevrons as the box holds
 // svg_chevron_inset in from either edge, the first that far from the left;
 // one nearer the edges in a box that holds none so; nothing in a box
-// narrower than one chevron.
+// narrower than one chevron.  A chevron that a mark of cover would cut is
+// left out, and so is the path where that leaves none.
 // REQUIRES: box.left and box.width >= 0; 0 <= box.decimals <= 14; the box's
 // band goes from y = top 24 down.
-void write_chevrons(output* out, bool go, const svg_box& box, int32_t top);
+void write_chevrons(output* out, bool go, const svg_box& box, int32_t top,
+                    const svg_cover& cover);
 
 #endif  // RIVER_CROSSING_FORMAT_SVG_CHEVRONS_H_

@@ -75,8 +75,21 @@ void write_title(output* out, const crossing_group& group,
   out->end_line();
 }
 
+// The trips of one person, where they are in the list and when they begin.
+struct person_trips {
+  svg_lane_trips lane;
+  int32_t trips[max_trips];
+  int64_t clocks[max_trips];
+  int64_t total;  // of the whole plan
+};
+
+// The chevrons of a trip keep clear of the lane's marks, so that each one
+// that shows is whole.
 void write_trip(output* out, const crossing_group& group, const trip_list& list,
-                int32_t i, const svg_scale& scale, int64_t clock, int32_t y) {
+                const person_trips& person, int32_t k, const svg_scale& scale,
+                int32_t y) {
+  const int32_t i = person.trips[k];
+  const int64_t clock = person.clocks[k];
   const bool go = list.trips[i].way == trip_way::go;
   const int32_t duration = trip_duration(list, i, group);
   open_rect(out, go ? "go" : "return", scale, {clock, clock + duration}, y);
@@ -84,30 +97,38 @@ void write_trip(output* out, const crossing_group& group, const trip_list& list,
   const int64_t one = power_of_ten(scale.decimals);
   const svg_box box{scale.left * one + clock * scale.units,
                     duration * scale.units, scale.decimals};
-  write_chevrons(out, go, box, y);
+  const svg_lane_trips& lane = person.lane;
+  write_chevrons(out, go, box, y,
+                 svg_cover{lane.mark_lefts, lane.marks, lane.mark_width});
 }
 
-// The trips of one person, where they are in the list and when they begin.
-struct person_trips {
-  svg_lane_trips lane;
-  int32_t trips[max_trips];
-  int64_t clocks[max_trips];
-};
-
-void add_trip(person_trips* person, const svg_scale& scale, int32_t i,
-              int64_t clock, int32_t duration) {
+// Finds the person's trips, and which of them get marks where.
+void find_trips(const crossing_group& group, const trip_list& list,
+                const svg_scale& scale, const svg_stretch& axis, int32_t place,
+                person_trips* person) {
   svg_lane_trips& lane = person->lane;
-  const int32_t k = lane.count++;
-  lane.spans[k] = {milli_x(scale, 2 * clock),
-                   milli_x(scale, 2 * (clock + duration))};
-  lane.narrow[k] = narrower_than(scale, duration, svg_marked_below);
-  person->trips[k] = i;
-  person->clocks[k] = clock;
+  lane.count = 0;
+  int64_t clock = 0;
+  for (int32_t i = 0; i < list.length; ++i) {
+    const int32_t duration = trip_duration(list, i, group);
+    if (aboard(list, list.trips[i], place)) {
+      const int32_t k = lane.count++;
+      lane.spans[k] = {milli_x(scale, 2 * clock),
+                       milli_x(scale, 2 * (clock + duration))};
+      lane.narrow[k] = narrower_than(scale, duration, svg_marked_below);
+      person->trips[k] = i;
+      person->clocks[k] = clock;
+    }
+    clock += duration;
+  }
+  person->total = clock;
+  mark_lane(&lane, {milli_x(scale, 0), milli_x(scale, 2 * clock)}, axis);
 }
 
 void write_marks(output* out, const crossing_group& group,
                  const trip_list& list, const person_trips& person, int32_t y) {
   const svg_lane_trips& lane = person.lane;
+  const svg_cover none{nullptr, 0, 0};
   int32_t mark = 0;
   for (int32_t k = 0; k < lane.count; ++k) {
     if (!lane.marked[k]) continue;
@@ -128,7 +149,7 @@ void write_marks(output* out, const crossing_group& group,
     out->write_number(svg_lane_height);
     out->write("\"");
     write_title(out, group, list, i, person.clocks[k]);
-    write_chevrons(out, go, svg_box{left, lane.mark_width, 3}, y);
+    write_chevrons(out, go, svg_box{left, lane.mark_width, 3}, y, none);
   }
 }
 
@@ -157,23 +178,17 @@ void write_person(output* out, const crossing_group& group,
   out->end_line();
   write_label(out, group, place, scale, row_top);
   person_trips person;
-  person.lane.count = 0;
-  int64_t clock = 0;
+  find_trips(group, list, scale, axis, place, &person);
   int64_t waiting_since = 0;
   bool far = false;
-  for (int32_t i = 0; i < list.length; ++i) {
-    const int32_t duration = trip_duration(list, i, group);
-    if (aboard(list, list.trips[i], place)) {
-      write_wait(out, far, scale, {waiting_since, clock}, y);
-      write_trip(out, group, list, i, scale, clock, y);
-      add_trip(&person, scale, i, clock, duration);
-      far = list.trips[i].way == trip_way::go;
-      waiting_since = clock + duration;
-    }
-    clock += duration;
+  for (int32_t k = 0; k < person.lane.count; ++k) {
+    const int32_t i = person.trips[k];
+    write_wait(out, far, scale, {waiting_since, person.clocks[k]}, y);
+    write_trip(out, group, list, person, k, scale, y);
+    far = list.trips[i].way == trip_way::go;
+    waiting_since = person.clocks[k] + trip_duration(list, i, group);
   }
-  write_wait(out, far, scale, {waiting_since, clock}, y);
-  mark_lane(&person.lane, {milli_x(scale, 0), milli_x(scale, 2 * clock)}, axis);
+  write_wait(out, far, scale, {waiting_since, person.total}, y);
   write_marks(out, group, list, person, y);
   out->write("</g>");
   out->end_line();
