@@ -50,10 +50,20 @@ void write_wait(output* out, bool far, const svg_scale& scale,
   out->end_line();
 }
 
+// The trips of one person, where they are in the list and when they begin.
+struct person_trips {
+  svg_lane_trips lane;
+  int32_t trips[max_trips];
+  int64_t clocks[max_trips];
+  int64_t total;  // of the whole plan
+};
+
 // As the table's row: "Trip 3 -> 10 5: takes 10, clock 13", and the end of
-// the rect or mark it names.
+// the rect or mark that names the person's k-th trip.
 void write_title(output* out, const crossing_group& group,
-                 const trip_list& list, int32_t i, int64_t clock) {
+                 const trip_list& list, const person_trips& person, int32_t k) {
+  const int32_t i = person.trips[k];
+  const int64_t clock = person.clocks[k];
   const trip& t = list.trips[i];
   const int32_t duration = trip_duration(list, i, group);
   out->write("><title>Trip ");
@@ -63,9 +73,9 @@ void write_title(output* out, const crossing_group& group,
   } else {
     out->write(" &lt;-");
   }
-  for (int32_t k = t.first; k < t.first + t.count; ++k) {
+  for (int32_t name = t.first; name < t.first + t.count; ++name) {
     out->write(" ");
-    out->write_number(group.given[list.names[k]]);
+    out->write_number(group.given[list.names[name]]);
   }
   out->write(": takes ");
   out->write_number(duration);
@@ -74,14 +84,6 @@ void write_title(output* out, const crossing_group& group,
   out->write("</title></rect>");
   out->end_line();
 }
-
-// The trips of one person, where they are in the list and when they begin.
-struct person_trips {
-  svg_lane_trips lane;
-  int32_t trips[max_trips];
-  int64_t clocks[max_trips];
-  int64_t total;  // of the whole plan
-};
 
 // The chevrons of a trip keep clear of the lane's marks, so that each one
 // that shows is whole.
@@ -93,7 +95,7 @@ void write_trip(output* out, const crossing_group& group, const trip_list& list,
   const bool go = list.trips[i].way == trip_way::go;
   const int32_t duration = trip_duration(list, i, group);
   open_rect(out, go ? "go" : "return", scale, {clock, clock + duration}, y);
-  write_title(out, group, list, i, clock);
+  write_title(out, group, list, person, k);
   const int64_t one = power_of_ten(scale.decimals);
   const svg_box box{scale.left * one + clock * scale.units,
                     duration * scale.units, scale.decimals};
@@ -148,7 +150,7 @@ void write_marks(output* out, const crossing_group& group,
     out->write("\" height=\"");
     out->write_number(svg_lane_height);
     out->write("\"");
-    write_title(out, group, list, i, person.clocks[k]);
+    write_title(out, group, list, person, k);
     write_chevrons(out, go, svg_box{left, lane.mark_width, 3}, y, none);
   }
 }
@@ -223,8 +225,8 @@ int32_t lane_labels_width(const crossing_group& group) {
 }
 
 void write_svg_lanes(output* out, const crossing_group& group,
-                     const trip_list& list, const svg_scale& scale,
-                     int64_t axis_end, int32_t lanes_top) {
+                     const trip_list& list, int32_t lanes_top,
+                     const svg_scale& scale, int64_t axis_end) {
   write_labels_heading(out, scale, lanes_top);
   const svg_stretch axis{milli_x(scale, 0), milli_x(scale, 2 * axis_end)};
   for (int32_t place = 0; place < group.people; ++place) {

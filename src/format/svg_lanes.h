@@ -29,7 +29,7 @@ int32_t lane_labels_width(const crossing_group& group);
 // REQUIRES: group ordered; list made for it; no time negative; the list's
 // total at most axis_end, which the scale was chosen for, and above 0.
 void write_svg_lanes(output* out, const crossing_group& group,
-                     const trip_list& list, const svg_scale& scale,
-                     int64_t axis_end, int32_t lanes_top);
+                     const trip_list& list, int32_t lanes_top,
+                     const svg_scale& scale, int64_t axis_end);
 
 #endif  // RIVER_CROSSING_FORMAT_SVG_LANES_H_
