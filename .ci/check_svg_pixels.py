@@ -97,8 +97,8 @@ def declared_fills(root):
 
 
 def matches(pixel, colours):
-    """Whether the pixel is one of the colours, or, for a pattern, a blend of
-    its two that the edges of its marks make."""
+    """Whether the pixel is one of the colours, or, for a trip, a blend of
+    its two that the edges of its chevrons make."""
     ends = colours if len(colours) == 2 else colours * 2
     a, b = ends
     span = [b[k] - a[k] for k in range(3)]
