@@ -121,7 +121,8 @@ void write_svg_plan(output* out, const crossing_group& group,
   const int32_t lanes_top = top + heading_rows * svg_row;
   const int32_t axis_y = lanes_top + group.people * svg_row;
   write_grid(out, frame, plan.total, lanes_top, axis_y);
-  write_svg_lanes(out, group, *plan.list, frame.scale, lanes_top);
+  write_svg_lanes(out, group, *plan.list, lanes_top, frame.scale,
+                  frame.axis_end);
   write_axis(out, frame, plan.total, axis_y);
   out->write("</g>");
   out->end_line();
