@@ -17,7 +17,7 @@
 // written.
 // REQUIRES: read_group gave verdict for group in mode, which is not
 // group_verdict::refused, and checked the times of a boat of one first
-// (boat_of_one_rule::check_times_first) where format is JSON.  A JSON
+// (boat_of_one_rule::check_times_first) where format is JSON or SVG.  A JSON
 // object names line first where it is given.
 void write_answer(output* out, group_verdict verdict, crossing_group* group,
                   plan_mode mode, trip_format format,

@@ -62,7 +62,8 @@ class number_source {
 };
 
 // What a boat of one does to the rest of the walk: the text and the table
-// answer it at once, but JSON echoes the times, so it checks them first.
+// answer it at once, but JSON echoes the times and a picture counts them,
+// so these check them first.
 enum class boat_of_one_rule { answer_at_once, check_times_first };
 
 // What the walk came to.

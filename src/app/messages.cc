@@ -76,7 +76,8 @@ void write_fault(output* err, const command_line& line) {
       {usage_fault::repeated_option, "option ", " is given twice"},
       {usage_fault::missing_value, "option ", " needs a value"},
       {usage_fault::unknown_format, "unknown format ",
-       "; it must be text, table or json"},
+       "; it must be text, table, json or svg (json and svg need the group "
+       "on the command line)"},
       {usage_fault::times_without_capacity, "time ",
        " is given without a capacity (--capacity=C)"},
       {usage_fault::capacity_without_times, "capacity ",

@@ -41,19 +41,23 @@ plan_mode checked_mode(const command_line& line) {
                                                          : line.mode;
 }
 
+// A boat of one asks for no times, but JSON echoes them and a picture
+// counts them in its heading, so both check them all the same.
+boat_of_one_rule boat_of_one_rule_of(const command_line& line) {
+  return line.format == trip_format::json || line.format == trip_format::svg
+             ? boat_of_one_rule::check_times_first
+             : boat_of_one_rule::answer_at_once;
+}
+
 }  // namespace
 
-// A boat of one asks for no times, but JSON echoes them, so it checks them
-// all the same.  Only the names tell out from err, as in run_program.
+// Only the names tell out from err, as in run_program.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 exit_status run_operands(const command_line& line, output* out, output* err) {
   crossing_group group{};
   word_numbers words(line);
-  const group_outcome outcome = read_group(
-      &words, checked_mode(line),
-      line.format == trip_format::json ? boat_of_one_rule::check_times_first
-                                       : boat_of_one_rule::answer_at_once,
-      &group);
+  const group_outcome outcome =
+      read_group(&words, checked_mode(line), boat_of_one_rule_of(line), &group);
   if (outcome.verdict == group_verdict::refused) {
     report_refusal(err, outcome.refused);
     return exit_refused;
