@@ -1,5 +1,7 @@
 #include "app/batch.h"
 
+#include <cstdint>
+
 #include "app/answer.h"
 #include "app/exit_status.h"
 #include "app/group_rules.h"
@@ -10,6 +12,7 @@
 #include "io/input.h"
 #include "io/line_reader.h"
 #include "plan/group.h"
+#include "plan/plan_mode.h"
 
 namespace {
 
@@ -87,10 +90,24 @@ class line_numbers final : public number_source {
     }
     return number_read{g_.time_read[index - 1], g_.times[index - 1], 0};
   }
+  bool counts_times() const override { return true; }
 
  private:
   const group_line& g_;
 };
+
+// Under compare a refused line gets an object for each plan, as a planned
+// one does, so that a reader who counts two answers a line never waits for
+// one that does not come.
+void refuse_line(output* out, input_line line, const refusal& refused,
+                 bool compare) {
+  static constexpr plan_mode both[] = {plan_mode::greedy, plan_mode::shortest};
+  for (int32_t k = 0; k < (compare ? 2 : 1); ++k) {
+    begin_json_error(out, line, compare ? &both[k] : nullptr);
+    write_refusal(out, refused);
+    end_json_error(out);
+  }
+}
 
 // Writes the line's objects and returns whether its group was planned.
 // Under compare the times are checked as the shortest plan checks them.
@@ -102,9 +119,7 @@ bool answer_line(output* out, input_line line, const group_line& g,
       read_group(&numbers, compare ? plan_mode::shortest : mode,
                  boat_of_one_rule::check_times_first, &group);
   if (outcome.verdict == group_verdict::refused) {
-    begin_json_error(out, line);
-    write_refusal(out, outcome.refused);
-    end_json_error(out);
+    refuse_line(out, line, outcome.refused, compare);
     return false;
   }
   if (compare) {
@@ -134,6 +149,7 @@ exit_status run_batch(byte_source* in, const batch_streams& streams,
   line_reader lines(&reader);
   group_line g;
   bool all_planned = true;
+  lines.skip_byte_order_mark();
   while (!out->failed() && lines.next_line()) {
     read_line(&lines, &g);
     if (reader.error() != 0) return report_unreadable(streams.errors, reader);

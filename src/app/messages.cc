@@ -111,6 +111,10 @@ void write_quoted(output* out, const char* word) {
 }
 
 void write_refusal(output* out, const refusal& r) {
+  if (r.kind == refusal_kind::no_times) {
+    out->write("the line holds a capacity and no TIME.");
+    return;
+  }
   if (r.kind == refusal_kind::unreadable) {
     out->write("the input could not be read");
     return write_reason(out, r.error);
