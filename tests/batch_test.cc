@@ -249,8 +249,9 @@ TEST(BatchTest, PassesAByteOrderMarkAtTheStartAlone) {
       {"2 1 2 5 10 " + mark + "\n", 1,
        error(1, "time 5 of 5 is not a whole number.")},
   };
+  static const size_t blocks[] = {1, 2, 4096};
   for (const auto& c : cases) {
-    for (const size_t block : {1, 2, 4096}) {
+    for (const size_t block : blocks) {
       SCOPED_TRACE(::testing::PrintToString(c.input) + " in blocks of " +
                    std::to_string(block));
       memory_source in(c.input, block);

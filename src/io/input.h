@@ -31,7 +31,7 @@ class input {
   // Moves the unused bytes to the front of the block and reads once more
   // after them, so that a reader can look at bytes that came in several
   // reads at once.  Returns false, keeping the bytes at hand, at the end of
-  // the input or when the block holds nothing else.
+  // the input or when the block has no room left.
   bool read_more();
   // Marks count bytes from begin() as used.
   // REQUIRES: count <= end() - begin().
