@@ -74,6 +74,8 @@ set(manual_forms "")
 set(form "")
 set(in_synopsis FALSE)
 foreach(line IN LISTS manual_lines)
+  # A Windows checkout may end its lines with a carriage return.
+  string(REGEX REPLACE "\r$" "" line "${line}")
   if(line MATCHES "^\\.SH ")
     set(in_synopsis FALSE)
     if(line STREQUAL ".SH SYNOPSIS")
