@@ -53,6 +53,15 @@ TEST(CommandLineTest, NamesTheOffendingWordOfEachFault) {
     const char* offending;
   } cases[] = {
       {{"--opt"}, refused, usage_fault::unknown_option, "--opt"},
+      // A long option's value follows an equals sign or stands apart.
+      {{"--capacity2", "1", "2", "5", "10"},
+       refused,
+       usage_fault::unknown_option,
+       "--capacity2"},
+      {{"--formatjson", "-c2", "1"},
+       refused,
+       usage_fault::unknown_option,
+       "--formatjson"},
       {{"1", "-x", "--y"}, refused, usage_fault::unknown_option, "-x"},
       {{"--optimal", "-c2", "--optimal"},
        refused,

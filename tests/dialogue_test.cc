@@ -75,6 +75,10 @@ TEST(DialogueTest, RefusesInputOutsideTheDocumentedRange) {
       {std::string("4\0 2", 4), "P", 1, people_number},
       {"\xd9\xa3 2", "P", 1, people_number},      // ARABIC-INDIC DIGIT THREE
       {"\xef\xbc\x94 2", "P", 1, people_number},  // FULLWIDTH DIGIT FOUR
+      // Only a batch passes a byte order mark; the dialogue takes none.
+      {"\xef\xbb\xbf"
+       "4 2 1 2 5 10",
+       "P", 1, people_number},
       {"2147483648", "P", 1,
        "the number of people is out of range; it must be from 1 to 50"},
       // One digit past the range, which a reader that stops growing the

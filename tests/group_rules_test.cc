@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "io/number_reader.h"
@@ -25,8 +26,9 @@ struct answer {
 
 class scripted_numbers final : public number_source {
  public:
-  explicit scripted_numbers(std::vector<answer> script)
-      : script_(std::move(script)) {}
+  // counted: the people are the count of the times, as on a batch's line.
+  explicit scripted_numbers(std::vector<answer> script, bool counted = false)
+      : script_(std::move(script)), counted_(counted) {}
   number_read next(asked_value value, int32_t index) override {
     asked += value == asked_value::people     ? "P"
              : value == asked_value::capacity ? "C"
@@ -37,10 +39,13 @@ class scripted_numbers final : public number_source {
                        a.status == read_status::failed ? EIO : 0};
   }
 
+  bool counts_times() const override { return counted_; }
+
   std::string asked;  // P, C, and the index of each time asked for
 
  private:
   std::vector<answer> script_;
+  bool counted_;
   size_t next_ = 0;
 };
 
@@ -67,6 +72,7 @@ TEST(GroupRulesTest, ChecksInTheDocumentedOrderAndStopsAtTheFirstRefusal) {
     int32_t index = 0;
     refusal_kind kind = refusal_kind::missing;
     int32_t lowest = 0;
+    bool counted = false;  // the people are the count of the times
   } cases[] = {
       {"a group", {n(2), n(2), n(5), n(-3)}, greedy, at_once, "PC12", plan},
       {"people not a number",
@@ -173,6 +179,73 @@ TEST(GroupRulesTest, ChecksInTheDocumentedOrderAndStopsAtTheFirstRefusal) {
        asked_value::time,
        2,
        refusal_kind::missing},
+      // No time at all, where the people are the count of the times, is
+      // refused where the count is checked, in words of its own.
+      {"no time asked for",
+       {n(0), n(2)},
+       greedy,
+       times_first,
+       "PC",
+       refused,
+       asked_value::people,
+       0,
+       refusal_kind::out_of_range,
+       1},
+      {"no time counted",
+       {n(0), n(2)},
+       greedy,
+       times_first,
+       "PC",
+       refused,
+       asked_value::people,
+       0,
+       refusal_kind::no_times,
+       0,
+       true},
+      {"no time counted, for a boat of one and a capacity out of range",
+       {n(0), n(-4)},
+       greedy,
+       times_first,
+       "PC",
+       refused,
+       asked_value::people,
+       0,
+       refusal_kind::no_times,
+       0,
+       true},
+      {"no time counted, for a boat of one",
+       {n(0), n(1)},
+       greedy,
+       times_first,
+       "PC",
+       refused,
+       asked_value::people,
+       0,
+       refusal_kind::no_times,
+       0,
+       true},
+      {"no time counted, after the capacity as a number",
+       {n(0), word},
+       greedy,
+       times_first,
+       "PC",
+       refused,
+       asked_value::capacity,
+       0,
+       refusal_kind::not_a_number,
+       0,
+       true},
+      {"too many times counted",
+       {n(51), n(2)},
+       greedy,
+       times_first,
+       "PC",
+       refused,
+       asked_value::people,
+       0,
+       refusal_kind::out_of_range,
+       1,
+       true},
       {"a read fails",
        {n(3), failed},
        greedy,
@@ -185,7 +258,7 @@ TEST(GroupRulesTest, ChecksInTheDocumentedOrderAndStopsAtTheFirstRefusal) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    scripted_numbers source(c.script);
+    scripted_numbers source(c.script, c.counted);
     crossing_group group{};
     const group_outcome o = read_group(&source, c.mode, c.rule, &group);
     EXPECT_EQ(c.asked, source.asked);

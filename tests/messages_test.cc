@@ -91,6 +91,8 @@ TEST(MessagesTest, WritesTheWordsOfEachRefusalAlone) {
        std::string("the input could not be read: ") + std::strerror(EIO)},
       {{refusal_kind::unreadable, asked_value::time, 1, 2, {0, 0}, 0},
        "the input could not be read"},
+      {{refusal_kind::no_times, asked_value::people, 0, 0, {1, 50}, 0},
+       "the line holds a capacity and no TIME."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.words);

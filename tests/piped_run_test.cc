@@ -118,6 +118,10 @@ TEST(PipedRunTest, CommandLines) {
       "Minimum time required: 17\n";
   static const char capacity_one[] =
       "No solution. Becuase,boat capacity is only one.\n";
+  // Names every format there is, and which of them need the group.
+  static const std::string every_format =
+      "; it must be text, table, json or svg (json and svg need the group on "
+      "the command line)";
   static const char capacity_range[] =
       "the capacity of the boat is out of range; it must be from 2 to "
       "2147483647.";
@@ -286,6 +290,25 @@ TEST(PipedRunTest, CommandLines) {
        1,
        "",
        refused("time 2 of 2 is not a whole number.")},
+      // A picture counts its people in its heading and takes no negative
+      // time, so it checks them as --optimal --format=json does.
+      {{"--format=svg", "-c", "1", "-5"},
+       1,
+       "",
+       refused("time 1 of 1 is out of range; it must be from 0 to "
+               "2147483647.")},
+      {{"--optimal", "--format=json", "-c", "1", "-5"},
+       1,
+       "",
+       refused("time 1 of 1 is out of range; it must be from 0 to "
+               "2147483647.")},
+      {with_times({"--format=svg", "-c", "1"}, 60), 1, "",
+       refused("the number of people is out of range; it must be from 1 to "
+               "50.")},
+      {{"--compare", "--format=svg", "-c", "1", "x"},
+       1,
+       "",
+       refused("time 1 of 1 is not a whole number.")},
       {{"--format=json", "-c", "01"},
        2,
        "",
@@ -329,9 +352,12 @@ TEST(PipedRunTest, CommandLines) {
       {{"--format", "\x1b[2J"},
        2,
        "",
-       usage_error("unknown format '\\x1b[2J'; it must be text, table or "
-                   "json")},
+       usage_error("unknown format '\\x1b[2J'" + every_format)},
       {{"--optimal=yes"}, 2, "", usage_error("unknown option '--optimal=yes'")},
+      {{"--capacity2", "1", "2", "5", "10"},
+       2,
+       "",
+       usage_error("unknown option '--capacity2'")},
       {{"-c", "2", "1", "-1.5"}, 2, "", usage_error("unknown option '-1.5'")},
       {{"-c", "2", "-1e3"}, 2, "", usage_error("unknown option '-1e3'")},
       {{"--5"}, 2, "", usage_error("unknown option '--5'")},
@@ -354,11 +380,17 @@ TEST(PipedRunTest, CommandLines) {
       {{"--format=xml", "--help"},
        2,
        "",
-       usage_error("unknown format 'xml'; it must be text, table or json")},
-      {{"--format="},
+       usage_error("unknown format 'xml'" + every_format)},
+      {{"--format="}, 2, "", usage_error("unknown format ''" + every_format)},
+      // Formats are spelt in lower case alone.
+      {{"--format=SVG", "-c", "2", "1"},
        2,
        "",
-       usage_error("unknown format ''; it must be text, table or json")},
+       usage_error("unknown format 'SVG'" + every_format)},
+      {{"--format=csv", "--batch"},
+       2,
+       "",
+       usage_error("unknown format 'csv'" + every_format)},
       {{"plan", "--optimal"},
        2,
        "",

@@ -154,35 +154,53 @@ struct ending {
   const char* name;
   int signal;               // sent once the wait has begun, or 0
   int ignored;              // ignored from the start, as under nohup, or 0
-  char key;                 // typed after the signal, or 0 when it ends it
+  const char* key;          // typed after the signal, or "" when it ends it
   const char* typed_ahead;  // typed with the last answer, before the wait
 };
+
+// What the terminal still holds for its next reader, such as the shell: the
+// modes are switched so that a read takes whatever is there, even without
+// a line end, and returns at once when nothing is.
+std::string left_for_next_reader(int tty) {
+  termios modes{};
+  if (tcgetattr(tty, &modes) != 0) return "(no modes)";
+  modes.c_lflag &= ~static_cast<tcflag_t>(ICANON);
+  modes.c_cc[VMIN] = 0;
+  modes.c_cc[VTIME] = 0;
+  if (tcsetattr(tty, TCSANOW, &modes) != 0) return "(modes not set)";
+  char buffer[64];
+  const ssize_t n = read(tty, buffer, sizeof buffer);
+  return n > 0 ? std::string(buffer, static_cast<size_t>(n)) : "";
+}
 
 TEST(TerminalRunTest, WaitsForOneUnechoedKeyAndRestoresTheTerminal) {
   if (program_is_emulated()) GTEST_SKIP() << "needs the native program";
   static const ending cases[] = {
-    {"a letter", 0, 0, 'x', ""},
-    {"Ctrl-C", 0, 0, '\x03', ""},
-    {"a letter typed ahead, then another", 0, 0, 'y', "x"},
-    {"an arrow typed ahead, then a letter", 0, 0, 'y', "\x1b[A"},
-    {"SIGHUP", SIGHUP, 0, 0, ""},
-    {"SIGINT", SIGINT, 0, 0, ""},
-    {"SIGQUIT", SIGQUIT, 0, 0, ""},
-    {"SIGTERM", SIGTERM, 0, 0, ""},
-    {"SIGUSR1", SIGUSR1, 0, 0, ""},
-    {"SIGUSR2", SIGUSR2, 0, 0, ""},
-    {"SIGALRM", SIGALRM, 0, 0, ""},
-    {"SIGVTALRM", SIGVTALRM, 0, 0, ""},
-    {"SIGPROF", SIGPROF, 0, 0, ""},
-    {"SIGXCPU", SIGXCPU, 0, 0, ""},
-    {"SIGXFSZ", SIGXFSZ, 0, 0, ""},
-    {"SIGPIPE", SIGPIPE, 0, 0, ""},
+    {"a letter", 0, 0, "x", ""},
+    {"Ctrl-C", 0, 0, "\x03", ""},
+    {"a letter typed ahead, then another", 0, 0, "y", "x"},
+    {"an arrow typed ahead, then a letter", 0, 0, "y", "\x1b[A"},
+    // The rest of the arrow's bytes must not reach the shell after it.
+    {"an arrow", 0, 0, "\x1b[A", ""},
+    {"a letter and an arrow at once", 0, 0, "x\x1bOB", ""},
+    {"SIGHUP", SIGHUP, 0, "", ""},
+    {"SIGINT", SIGINT, 0, "", ""},
+    {"SIGQUIT", SIGQUIT, 0, "", ""},
+    {"SIGTERM", SIGTERM, 0, "", ""},
+    {"SIGUSR1", SIGUSR1, 0, "", ""},
+    {"SIGUSR2", SIGUSR2, 0, "", ""},
+    {"SIGALRM", SIGALRM, 0, "", ""},
+    {"SIGVTALRM", SIGVTALRM, 0, "", ""},
+    {"SIGPROF", SIGPROF, 0, "", ""},
+    {"SIGXCPU", SIGXCPU, 0, "", ""},
+    {"SIGXFSZ", SIGXFSZ, 0, "", ""},
+    {"SIGPIPE", SIGPIPE, 0, "", ""},
 #if defined(__linux__)
-    {"SIGIO", SIGIO, 0, 0, ""},
+    {"SIGIO", SIGIO, 0, "", ""},
 #endif
-    {"an ignored SIGHUP, then a letter", SIGHUP, SIGHUP, 'x', ""},
-    {"an ignored SIGINT, then a letter", SIGINT, SIGINT, 'x', ""},
-    {"SIGTSTP with no shell to stop for, then a letter", SIGTSTP, 0, 'x', ""},
+    {"an ignored SIGHUP, then a letter", SIGHUP, SIGHUP, "x", ""},
+    {"an ignored SIGINT, then a letter", SIGINT, SIGINT, "x", ""},
+    {"SIGTSTP with no shell to stop for, then a letter", SIGTSTP, 0, "x", ""},
   };
   for (const ending& c : cases) {
     SCOPED_TRACE(c.name);
@@ -201,19 +219,21 @@ TEST(TerminalRunTest, WaitsForOneUnechoedKeyAndRestoresTheTerminal) {
     int status = 0;
     EXPECT_EQ(0, waitpid(child, &status, WNOHANG)) << "ended without a key";
 
+    const std::string key = c.key;
     if (c.signal != 0) {
       ASSERT_EQ(0, kill(child, c.signal));
-      if (c.key != 0) {
+      if (!key.empty()) {
         std::this_thread::sleep_for(milliseconds(200));
         EXPECT_EQ(0, waitpid(child, &status, WNOHANG)) << "ended by it";
         EXPECT_TRUE(wait_for_raw_mode(terminal.tty)) << "not back in the wait";
       }
     }
-    if (c.key != 0) {
-      ASSERT_EQ(1, write(terminal.master, &c.key, 1));
+    if (!key.empty()) {
+      ASSERT_EQ(static_cast<ssize_t>(key.size()),
+                write(terminal.master, key.data(), key.size()));
     }
     ASSERT_TRUE(wait_for_exit(child, &status));
-    if (c.key != 0) {
+    if (!key.empty()) {
       EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
       EXPECT_EQ(0, WEXITSTATUS(status));
     } else {
@@ -226,6 +246,8 @@ TEST(TerminalRunTest, WaitsForOneUnechoedKeyAndRestoresTheTerminal) {
     EXPECT_EQ("", shown.substr(total_at + total.size()) + after_key)
         << "echoed after the total";
     EXPECT_TRUE(terminal.modes_as_found()) << "the terminal's modes changed";
+    EXPECT_EQ("", left_for_next_reader(terminal.tty))
+        << "left on the terminal for the shell";
   }
 }
 

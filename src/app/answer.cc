@@ -8,10 +8,6 @@
 #include "plan/plan_mode.h"
 #include "plan/trip_list.h"
 
-namespace {
-
-// Puts the modes of the plans asked for into modes, in the order they are
-// shown, and returns how many there are.
 int32_t asked_modes(const plan_request& request, plan_mode* modes) {
   if (!request.compare) {
     modes[0] = request.mode;
@@ -22,22 +18,21 @@ int32_t asked_modes(const plan_request& request, plan_mode* modes) {
   return 2;
 }
 
-}  // namespace
-
 // Both plans and the picture take times as a shortest plan takes them: a
 // picture has no room for a trip that takes less than no time.  A boat of
-// one asks for no times, but JSON echoes them, so it checks them all the
-// same.
+// one asks for no times, but JSON echoes them and a picture counts them in
+// its heading, so both check them all the same.
 group_outcome read_asked_group(number_source* source,
                                const plan_request& request,
                                crossing_group* group) {
   const bool as_shortest =
       request.compare || request.format == trip_format::svg;
-  return read_group(source, as_shortest ? plan_mode::shortest : request.mode,
-                    request.format == trip_format::json
-                        ? boat_of_one_rule::check_times_first
-                        : boat_of_one_rule::answer_at_once,
-                    group);
+  return read_group(
+      source, as_shortest ? plan_mode::shortest : request.mode,
+      request.format == trip_format::json || request.format == trip_format::svg
+          ? boat_of_one_rule::check_times_first
+          : boat_of_one_rule::answer_at_once,
+      group);
 }
 
 void write_answers(output* out, const plan_request& request,

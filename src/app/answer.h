@@ -4,11 +4,19 @@
 #ifndef RIVER_CROSSING_APP_ANSWER_H_
 #define RIVER_CROSSING_APP_ANSWER_H_
 
+#include <cstdint>
+
 #include "app/command_line.h"
 #include "app/group_rules.h"
 #include "format/json.h"
 #include "io/output.h"
 #include "plan/group.h"
+#include "plan/plan_mode.h"
+
+// Puts the modes of the plans that request asks for into modes, in the
+// order they are shown, and returns how many there are.
+// REQUIRES: modes has room for two.
+int32_t asked_modes(const plan_request& request, plan_mode* modes);
 
 // Reads and checks a group through read_group, with its times checked as
 // the plans and the format of request need them.

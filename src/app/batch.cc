@@ -1,5 +1,7 @@
 #include "app/batch.h"
 
+#include <cstdint>
+
 #include "app/answer.h"
 #include "app/command_line.h"
 #include "app/exit_status.h"
@@ -9,6 +11,7 @@
 #include "io/input.h"
 #include "io/line_reader.h"
 #include "plan/group.h"
+#include "plan/plan_mode.h"
 
 namespace {
 
@@ -86,10 +89,25 @@ class line_numbers final : public number_source {
     }
     return number_read{g_.time_read[index - 1], g_.times[index - 1], 0};
   }
+  bool counts_times() const override { return true; }
 
  private:
   const group_line& g_;
 };
+
+// Under compare a refused line gets an object for each plan, as a planned
+// one does, so that a reader who counts two answers a line never waits for
+// one that does not come.
+void refuse_line(output* out, input_line line, const refusal& refused,
+                 const plan_request& request) {
+  plan_mode modes[2] = {};
+  const int32_t count = asked_modes(request, modes);
+  for (int32_t k = 0; k < count; ++k) {
+    begin_json_error(out, line, request.compare ? &modes[k] : nullptr);
+    write_refusal(out, refused);
+    end_json_error(out);
+  }
+}
 
 // Writes the line's objects and returns whether its group was planned.
 bool answer_line(output* out, input_line line, const group_line& g,
@@ -98,9 +116,7 @@ bool answer_line(output* out, input_line line, const group_line& g,
   line_numbers numbers(g);
   const group_outcome outcome = read_asked_group(&numbers, request, &group);
   if (outcome.verdict == group_verdict::refused) {
-    begin_json_error(out, line);
-    write_refusal(out, outcome.refused);
-    end_json_error(out);
+    refuse_line(out, line, outcome.refused, request);
     return false;
   }
   write_answers(out, request, outcome.verdict, &group, line);
@@ -126,6 +142,7 @@ exit_status run_batch(byte_source* in, const batch_streams& streams,
   line_reader lines(&reader);
   group_line g;
   bool all_planned = true;
+  lines.skip_byte_order_mark();
   while (!out->failed() && lines.next_line()) {
     read_line(&lines, &g);
     if (reader.error() != 0) return report_unreadable(streams.errors, reader);

@@ -67,9 +67,17 @@ bool fits(walk* w, asked_value value, int32_t index, int32_t number) {
          refuse(w, refusal_kind::out_of_range, value, index, 0);
 }
 
+// A count of no TIME at all is a capacity given alone, which says more
+// than a number of people out of range.
+bool people_fit(walk* w) {
+  if (w->group->people == 0 && w->source->counts_times()) {
+    return refuse(w, refusal_kind::no_times, asked_value::people, 0, 0);
+  }
+  return fits(w, asked_value::people, 0, w->group->people);
+}
+
 bool sizes_fit(walk* w) {
-  return fits(w, asked_value::people, 0, w->group->people) &&
-         fits(w, asked_value::capacity, 0, w->group->capacity);
+  return people_fit(w) && fits(w, asked_value::capacity, 0, w->group->capacity);
 }
 
 bool read_times(walk* w) {

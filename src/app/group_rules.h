@@ -21,6 +21,7 @@ enum class refusal_kind {
   out_of_range,
   missing,     // the numbers ended before it
   unreadable,  // a read failed; refusal::error says why
+  no_times,    // a count of TIMEs that holds none (number_source)
 };
 
 // The numbers a value must be from and to.
@@ -55,13 +56,18 @@ class number_source {
   virtual number_read next(asked_value /*value*/, int32_t /*index*/) {
     return number_read{read_status::missing, 0, 0};
   }
+  // Whether the number of people is the count of the TIMEs that follow the
+  // capacity, as on a line of a batch, so that none at all is refused as
+  // refusal_kind::no_times.  A source that does not say otherwise is asked.
+  virtual bool counts_times() const { return false; }
 
  protected:
   ~number_source() = default;
 };
 
 // What a boat of one does to the rest of the walk: the text and the table
-// answer it at once, but JSON echoes the times, so it checks them first.
+// answer it at once, but JSON echoes the times and a picture counts them,
+// so these check them first.
 enum class boat_of_one_rule { answer_at_once, check_times_first };
 
 // What the walk came to.

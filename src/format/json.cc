@@ -11,6 +11,12 @@ void write_line(output* out, input_line line) {
   out->write(", ");
 }
 
+void write_plan_name(output* out, plan_mode mode) {
+  out->write("\"plan\": \"");
+  out->write_text(plan_name(mode));
+  out->write("\"");
+}
+
 // Everything up to the trips; every name written here needs no escaping.
 void write_head(output* out, const crossing_group& group, plan_mode mode,
                 input_line line) {
@@ -23,9 +29,9 @@ void write_head(output* out, const crossing_group& group, plan_mode mode,
     if (k > 0) out->write(", ");
     out->write_number(group.given[k]);
   }
-  out->write("], \"plan\": \"");
-  out->write_text(plan_name(mode));
-  out->write("\", \"trips\": [");
+  out->write("], ");
+  write_plan_name(out, mode);
+  out->write(", \"trips\": [");
 }
 
 // Writes trip i and moves the clock past it.
@@ -76,9 +82,13 @@ void write_json_capacity_one(output* out, const crossing_group& group,
   out->end_line();
 }
 
-void begin_json_error(output* out, input_line line) {
+void begin_json_error(output* out, input_line line, const plan_mode* plan) {
   out->write("{");
   write_line(out, line);
+  if (plan != nullptr) {
+    write_plan_name(out, *plan);
+    out->write(", ");
+  }
   out->write("\"error\": \"");
 }
 

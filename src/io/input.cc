@@ -1,24 +1,43 @@
 #include "io/input.h"
 
 #include <cerrno>
+#include <cstddef>
+#include <cstring>
+
+bool input::read_after_length() {
+  for (;;) {
+    int error = 0;
+    const int32_t count = source_->read_some(
+        block_ + length_, static_cast<int32_t>(sizeof block_) - length_,
+        &error);
+    if (count > 0) {
+      length_ += count;
+      return true;
+    }
+    if (count < 0 && error == EINTR) continue;
+    ended_ = true;
+    if (count < 0) error_ = error;
+    return false;
+  }
+}
 
 bool input::fill() {
   // A console may still give more after the end of the input was typed;
   // that end must stay the end, as it does for a stream.
-  while (next_ == length_ && !ended_) {
-    int error = 0;
-    const int32_t count =
-        source_->read_some(block_, static_cast<int32_t>(sizeof block_), &error);
-    if (count < 0 && error == EINTR) continue;
-    if (count <= 0) {
-      ended_ = true;
-      if (count < 0) error_ = error;
-      break;
-    }
+  if (next_ == length_ && !ended_) {
     next_ = 0;
-    length_ = count;
+    length_ = 0;
+    read_after_length();
   }
   return next_ < length_;
+}
+
+bool input::read_more() {
+  if (ended_) return false;
+  length_ -= next_;
+  std::memmove(block_, block_ + next_, static_cast<size_t>(length_));
+  next_ = 0;
+  return length_ < static_cast<int32_t>(sizeof block_) && read_after_length();
 }
 
 void input::give_back() {

@@ -28,6 +28,11 @@ class input {
   // The unused bytes of the current block, from begin() to end().
   const char* begin() const { return block_ + next_; }
   const char* end() const { return block_ + length_; }
+  // Moves the unused bytes to the front of the block and reads once more
+  // after them, so that a reader can look at bytes that came in several
+  // reads at once.  Returns false, keeping the bytes at hand, at the end of
+  // the input or when the block has no room left.
+  bool read_more();
   // Marks count bytes from begin() as used.
   // REQUIRES: count <= end() - begin().
   void use(int32_t count) { next_ += count; }
@@ -49,6 +54,10 @@ class input {
   void give_back();
 
  private:
+  // Reads once into the block after its length_ bytes; returns false at
+  // the end of the input.
+  bool read_after_length();
+
   byte_source* source_;
   int32_t next_ = 0;
   int32_t length_ = 0;
