@@ -339,4 +339,34 @@ TEST(DialogueTest, ShowsEveryPromptBeforeTheWaitAndEveryLineAsItEnds) {
   EXPECT_EQ(expected_hand_overs, console.hand_overs);
 }
 
+// At a console, an error line and the prompt asked again are shown before
+// the program waits again, and what followed a slip on its line is never
+// taken: the 2 after "four" would otherwise be the capacity, read without
+// a wait.
+TEST(DialogueTest, AtAConsoleShowsEachPromptAskedAgainBeforeTheWait) {
+  memory_sink console;
+  typed_lines typed({"four 2\n", "4\n", "2\n", "1 x 5\n", "2 5 10 11\n"},
+                    &console);
+  input in(&typed);
+  output out(&console, flush_mode::at_line_ends);
+  shown_at_key note{&console, "(no key wait)"};
+  EXPECT_EQ(exit_ok, run_dialogue(&in, &out, {note_console_at_key_press, &note},
+                                  plan_request{}, input_origin::console));
+  const std::string people_again = ASK_PEOPLE
+      "\nError: the number of people is not a whole number.\n"
+      "Enter number of people: ";
+  const std::string times_again =
+      people_again + ASK_CAPACITY ASK_TIMES
+      "\nError: time 2 of 4 is not a whole number.\nEnter times 2 to 4: ";
+  const std::vector<std::string> expected_waits = {
+      ASK_PEOPLE, people_again, people_again + ASK_CAPACITY,
+      people_again + ASK_CAPACITY ASK_TIMES, times_again};
+  EXPECT_EQ(expected_waits, typed.shown_at_waits);
+  EXPECT_EQ(
+      times_again +
+          "\n1 more number was typed than people; it was not used.\n"
+          "\nGo: 1 2 \nReturn: 1\nGo: 10 5 \nReturn: 2\nGo: 1 2 " TOTAL(17),
+      note.shown);
+}
+
 }  // namespace

@@ -38,10 +38,11 @@ class scripted_numbers final : public number_source {
     return number_read{a.status, a.number,
                        a.status == read_status::failed ? EIO : 0};
   }
+  void slipped(const refusal& /*r*/) override { asked += "!"; }
 
   bool counts_times() const override { return counted_; }
 
-  std::string asked;  // P, C, and the index of each time asked for
+  std::string asked;  // P, C, the index of each time asked for, ! a slip
 
  private:
   std::vector<answer> script_;
@@ -272,6 +273,73 @@ TEST(GroupRulesTest, ChecksInTheDocumentedOrderAndStopsAtTheFirstRefusal) {
       EXPECT_EQ(c.lowest, o.refused.range.lowest);
     }
     EXPECT_EQ(c.kind == refusal_kind::unreadable ? EIO : 0, o.refused.error);
+  }
+}
+
+// As for a person at a console: each value is checked as soon as it is
+// read, and a slip is asked for again, as often as it comes, with what was
+// accepted kept; the end of the numbers or a failed read still ends it.
+TEST(GroupRulesTest, AsksAgainForEachSlipAsSoonAsItIsRead) {
+  const auto plan = group_verdict::plan;
+  const auto refused = group_verdict::refused;
+  static const struct {
+    const char* name;
+    std::vector<answer> script;
+    plan_mode mode;
+    const char* asked;
+    group_verdict verdict;
+    std::vector<int32_t> group;  // people, capacity and times, for a plan
+    refusal_kind kind = refusal_kind::missing;  // for a refusal
+  } cases[] = {
+      {"the people's range before the capacity, any number of times",
+       {n(51), n(0), word, huge, n(2), n(2), n(1), n(5)},
+       plan_mode::greedy,
+       "P!P!P!P!PC12",
+       plan,
+       {2, 2, 1, 5}},
+      {"a boat of one after slips",
+       {n(100), n(3), n(0), huge, n(1)},
+       plan_mode::greedy,
+       "P!PC!C!C",
+       group_verdict::boat_of_one,
+       {}},
+      {"times from the one refused on",
+       {n(3), n(2), n(1), n(-1), word, n(4), word, n(9)},
+       plan_mode::shortest,
+       "PC12!2!23!3",
+       plan,
+       {3, 2, 1, 4, 9}},
+      {"the numbers end after a slip",
+       {n(2), n(2), word},
+       plan_mode::greedy,
+       "PC1!1",
+       refused,
+       {},
+       refusal_kind::missing},
+      {"a failed read is no slip",
+       {n(2), word, failed},
+       plan_mode::greedy,
+       "PC!C",
+       refused,
+       {},
+       refusal_kind::unreadable},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    scripted_numbers source(c.script);
+    crossing_group group{};
+    const group_outcome o =
+        read_group(&source, c.mode, boat_of_one_rule::answer_at_once, &group,
+                   slip_rule::ask_again);
+    EXPECT_EQ(c.asked, source.asked);
+    EXPECT_EQ(c.verdict, o.verdict);
+    if (c.verdict == refused) {
+      EXPECT_EQ(c.kind, o.refused.kind);
+    }
+    if (c.verdict != plan) continue;
+    std::vector<int32_t> read{group.people, group.capacity};
+    read.insert(read.end(), group.given, group.given + group.people);
+    EXPECT_EQ(c.group, read);
   }
 }
 

@@ -580,13 +580,16 @@ class console {
     ASSERT_EQ(static_cast<ssize_t>(keys.size()),
               write(master_, keys.data(), keys.size()));
   }
-  // Reads until some shown line begins with `wanted`, or time runs out.
-  bool shows(const std::string& wanted, steady_clock::duration patience) {
+  // Reads until `times` shown lines begin with `wanted`, or time runs out.
+  bool shows(const std::string& wanted, steady_clock::duration patience,
+             int times = 1) {
     const auto deadline = steady_clock::now() + patience;
     for (;;) {
+      int seen = 0;
       for (const std::string& line : screen_.lines()) {
-        if (line.compare(0, wanted.size(), wanted) == 0) return true;
+        if (line.compare(0, wanted.size(), wanted) == 0) ++seen;
       }
+      if (seen >= times) return true;
       if (steady_clock::now() > deadline) return false;
       read_for(milliseconds(20));
     }
@@ -685,6 +688,217 @@ TEST(TerminalRunTest, ConsoleShowsTheDialogueAndWaitsForOneUnechoedKey) {
     screen.read_for(milliseconds(300));
     EXPECT_EQ(c.shown, screen.dialogue());
   }
+}
+
+// One answer at the console, typed once its prompt is shown.  A prompt
+// asked again is waited for until it is shown once more.
+struct typed_answer {
+  const char* prompt;
+  std::string keys;  // ending in Enter ("\r"), or Ctrl-D alone
+};
+
+// A whole session at the console: the answers, everything the screen shows
+// from the first prompt on by the time of the key wait, and the status after
+// the key.
+struct console_session {
+  const char* name;
+  std::vector<typed_answer> answers;
+  std::vector<std::string> shown;
+  int status;
+};
+
+// Runs one session on a console of its own and checks its screen and its
+// status.  The key that ends the wait is typed once the wait has begun, so
+// that the wait does not drop it as typed ahead: natively once the terminal
+// is in the key wait's mode; Wine keeps the terminal in its own raw mode
+// throughout, so there it is typed a while after the last line shows, as
+// the test above does.
+void run_console_session(const console_session& s) {
+  SCOPED_TRACE(s.name);
+  console screen;
+  ASSERT_FALSE(screen.tty_name().empty());
+  const pid_t child = fork();
+  if (child == 0) exec_on_terminal(screen.tty_name().c_str(), 0);
+  for (size_t i = 0; i < s.answers.size(); ++i) {
+    const typed_answer& a = s.answers[i];
+    int times = 1;
+    for (size_t k = 0; k < i; ++k) {
+      if (std::string(s.answers[k].prompt) == a.prompt) ++times;
+    }
+    ASSERT_TRUE(screen.shows(a.prompt, kPatience, times))
+        << ::testing::PrintToString(screen.dialogue());
+    if (program_is_emulated()) {
+      ASSERT_TRUE(wait_for_raw_mode(screen.tty()));
+    }
+    screen.type(a.keys);
+  }
+  ASSERT_TRUE(screen.shows(s.shown.back(), kPatience))
+      << ::testing::PrintToString(screen.dialogue());
+  if (program_is_emulated()) {
+    screen.read_for(milliseconds(1000));
+  } else {
+    EXPECT_TRUE(wait_for_raw_mode(screen.tty()));
+  }
+  screen.type("x");
+  int status = 0;
+  ASSERT_TRUE(wait_for_exit(child, &status));
+  EXPECT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(s.status, WEXITSTATUS(status));
+  screen.read_for(milliseconds(300));
+  EXPECT_EQ(s.shown, screen.dialogue());
+}
+
+constexpr char kAskPeople[] = "Enter number of people:";
+constexpr char kAskCapacity[] = "Capacity of boat:";
+constexpr char kAskTimes[] = "Enter time:";
+
+// These lines, then the plan of the times 1 2 5 10 as the screen shows it.
+std::vector<std::string> with_plan_of_four(std::vector<std::string> before) {
+  const std::vector<std::string> plan = {
+      "",          "Go: 1 2", "Return: 1", "Go: 10 5",
+      "Return: 2", "Go: 1 2", "",          "Minimum time required: 17"};
+  before.insert(before.end(), plan.begin(), plan.end());
+  return before;
+}
+
+// A console takes an error line for each slip and asks again for the value
+// it needs, keeping what it has accepted, however often it is asked: a
+// number of people at once against its range, before the capacity is asked.
+// What followed a slip on its line is dropped, numbers past the last time
+// are counted, and the end of the input still ends the dialogue.
+TEST(TerminalRunTest, AsksAgainForEachSlipAndKeepsWhatItAccepted) {
+  if (program_is_emulated()) GTEST_SKIP() << "the console test runs there";
+  const std::vector<std::string> people_and_boat = {"Enter number of people: 4",
+                                                    "", "Capacity of boat: 2",
+                                                    "", "Enter time:"};
+  const auto after_sizes = [&](std::vector<std::string> lines) {
+    std::vector<std::string> all = people_and_boat;
+    all.insert(all.end(), lines.begin(), lines.end());
+    return all;
+  };
+  const std::vector<typed_answer> sizes = {{kAskPeople, "4\r"},
+                                           {kAskCapacity, "2\r"}};
+  const auto then = [&](std::vector<typed_answer> more) {
+    std::vector<typed_answer> all = sizes;
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+  };
+  const console_session sessions[] = {
+      {"people not a number",
+       {{kAskPeople, "four\r"},
+        {kAskPeople, "4\r"},
+        {kAskCapacity, "2\r"},
+        {kAskTimes, "1 2 5 10\r"}},
+       with_plan_of_four({"Enter number of people: four", "",
+                          "Error: the number of people is not a whole number.",
+                          "Enter number of people: 4", "",
+                          "Capacity of boat: 2", "",
+                          "Enter time:", "1 2 5 10"}),
+       0},
+      {"people out of range, again and again",
+       {{kAskPeople, "51\r"},
+        {kAskPeople, "0 2\r"},
+        {kAskPeople, "4\r"},
+        {kAskCapacity, "2\r"},
+        {kAskTimes, "1 2 5 10\r"}},
+       with_plan_of_four(
+           {"Enter number of people: 51", "",
+            "Error: the number of people is out of range; it must be from 1 "
+            "to 50.",
+            "Enter number of people: 0 2", "",
+            "Error: the number of people is out of range; it must be from 1 "
+            "to 50.",
+            "Enter number of people: 4", "", "Capacity of boat: 2", "",
+            "Enter time:", "1 2 5 10"}),
+       0},
+      {"capacity not a number, with the rest of its line",
+       {{kAskPeople, "4\r"},
+        {kAskCapacity, "two 2\r"},
+        {kAskCapacity, "2\r"},
+        {kAskTimes, "1 2 5 10\r"}},
+       with_plan_of_four(
+           {"Enter number of people: 4", "", "Capacity of boat: two 2", "",
+            "Error: the capacity of the boat is not a whole "
+            "number.",
+            "Capacity of boat: 2", "", "Enter time:", "1 2 5 10"}),
+       0},
+      {"capacity out of range",
+       {{kAskPeople, "4\r"},
+        {kAskCapacity, "0\r"},
+        {kAskCapacity, "2\r"},
+        {kAskTimes, "1 2 5 10\r"}},
+       with_plan_of_four(
+           {"Enter number of people: 4", "", "Capacity of boat: 0", "",
+            "Error: the capacity of the boat is out of range; "
+            "it must be from 2 to 2147483647.",
+            "Capacity of boat: 2", "", "Enter time:", "1 2 5 10"}),
+       0},
+      {"a boat of one after a slip",
+       {{kAskPeople, "100\r"}, {kAskPeople, "3\r"}, {kAskCapacity, "1\r"}},
+       {"Enter number of people: 100", "",
+        "Error: the number of people is out of range; it must be from 1 to "
+        "50.",
+        "Enter number of people: 3", "", "Capacity of boat: 1", "",
+        "No solution. Becuase,boat capacity is only one."},
+       0},
+      {"the first time not a number",
+       then({{kAskTimes, "x 2 5 10\r"}, {"Enter times 1 to 4:", "1 2 5 10\r"}}),
+       with_plan_of_four(after_sizes(
+           {"x 2 5 10", "", "Error: time 1 of 4 is not a whole number.",
+            "Enter times 1 to 4: 1 2 5 10"})),
+       0},
+      {"a middle time out of range, with the rest of its line",
+       then({{kAskTimes, "1 2147483648 5 10\r"},
+             {"Enter times 2 to 4:", "2 5 10\r"}}),
+       with_plan_of_four(after_sizes(
+           {"1 2147483648 5 10", "",
+            "Error: time 2 of 4 is out of range; it must be from -2147483648 "
+            "to 2147483647.",
+            "Enter times 2 to 4: 2 5 10"})),
+       0},
+      {"the last time not a number",
+       then({{kAskTimes, "1 2 5 ten\r"}, {"Enter time 4 of 4:", "10\r"}}),
+       with_plan_of_four(after_sizes(
+           {"1 2 5 ten", "", "Error: time 4 of 4 is not a whole number.",
+            "Enter time 4 of 4: 10"})),
+       0},
+      {"numbers past the last time", then({{kAskTimes, "1 2 5 10 7 8\r"}}),
+       with_plan_of_four(after_sizes(
+           {"1 2 5 10 7 8", "",
+            "2 more numbers were typed than people; they were not used."})),
+       0},
+      {"a number past the last time asked again",
+       then({{kAskTimes, "1 2 x\r"}, {"Enter times 3 to 4:", "5 10 11\r"}}),
+       with_plan_of_four(after_sizes(
+           {"1 2 x", "", "Error: time 3 of 4 is not a whole number.",
+            "Enter times 3 to 4: 5 10 11", "",
+            "1 more number was typed than people; it was not used."})),
+       0},
+      {"the end of the input after a slip",
+       then({{kAskTimes, "1 x\r"}, {"Enter times 2 to 4:", "\x04"}}),
+       after_sizes({"1 x", "", "Error: time 2 of 4 is not a whole number.",
+                    "Enter times 2 to 4:",
+                    "Error: the input ended before time 2 of 4."}),
+       1},
+  };
+  for (const console_session& s : sessions) run_console_session(s);
+}
+
+// The same on a Windows console, where Wine gives the program one: a slip
+// is refused and asked for again.
+TEST(TerminalRunTest, ConsoleAsksAgainForASlip) {
+  run_console_session(
+      {"a capacity not a number",
+       {{kAskPeople, "4\r"},
+        {kAskCapacity, "two\r"},
+        {kAskCapacity, "2\r"},
+        {kAskTimes, "1 2 5 10\r"}},
+       with_plan_of_four(
+           {"Enter number of people: 4", "", "Capacity of boat: two", "",
+            "Error: the capacity of the boat is not a whole "
+            "number.",
+            "Capacity of boat: 2", "", "Enter time:", "1 2 5 10"}),
+       0});
 }
 
 }  // namespace

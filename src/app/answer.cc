@@ -24,7 +24,7 @@ int32_t asked_modes(const plan_request& request, plan_mode* modes) {
 // its heading, so both check them all the same.
 group_outcome read_asked_group(number_source* source,
                                const plan_request& request,
-                               crossing_group* group) {
+                               crossing_group* group, slip_rule slips) {
   const bool as_shortest =
       request.compare || request.format == trip_format::svg;
   return read_group(
@@ -32,7 +32,7 @@ group_outcome read_asked_group(number_source* source,
       request.format == trip_format::json || request.format == trip_format::svg
           ? boat_of_one_rule::check_times_first
           : boat_of_one_rule::answer_at_once,
-      group);
+      group, slips);
 }
 
 void write_answers(output* out, const plan_request& request,

@@ -22,7 +22,8 @@ int32_t asked_modes(const plan_request& request, plan_mode* modes);
 // the plans and the format of request need them.
 group_outcome read_asked_group(number_source* source,
                                const plan_request& request,
-                               crossing_group* group);
+                               crossing_group* group,
+                               slip_rule slips = slip_rule::end_walk);
 
 // Writes the answer in request's format: for a group to plan, orders it,
 // plans it as asked, in one mode or both, and writes the plan or both plans

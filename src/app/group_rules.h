@@ -60,6 +60,9 @@ class number_source {
   // capacity, as on a line of a batch, so that none at all is refused as
   // refusal_kind::no_times.  A source that does not say otherwise is asked.
   virtual bool counts_times() const { return false; }
+  // Hears of a slip (a value that is not a number, or out of range) that
+  // the walk asks for again at once, with slip_rule::ask_again only.
+  virtual void slipped(const refusal& /*r*/) {}
 
  protected:
   ~number_source() = default;
@@ -69,6 +72,12 @@ class number_source {
 // answer it at once, but JSON echoes the times and a picture counts them,
 // so these check them first.
 enum class boat_of_one_rule { answer_at_once, check_times_first };
+
+// What the walk does with a slip: end there, as a script's numbers must,
+// or check each value as soon as it is read and ask for it again until it
+// fits, as for a person at a console.  A missing or unreadable value ends
+// the walk either way.
+enum class slip_rule { end_walk, ask_again };
 
 // What the walk came to.
 enum class group_verdict { plan, boat_of_one, refused };
@@ -81,9 +90,12 @@ struct group_outcome {
 
 // Reads and checks the number of people, then the capacity as a number, a
 // boat of one, the number of people's range, the capacity's range, and each
-// time in turn, stopping at the first refusal.  The group's numbers go to
-// *group as they are read.
+// time in turn, stopping at the first refusal.  With slip_rule::ask_again
+// each value is checked as soon as it is read, so the number of people's
+// range comes before the capacity.  The group's numbers go to *group as
+// they are read.
 group_outcome read_group(number_source* source, plan_mode mode,
-                         boat_of_one_rule one, crossing_group* group);
+                         boat_of_one_rule one, crossing_group* group,
+                         slip_rule slips = slip_rule::end_walk);
 
 #endif  // RIVER_CROSSING_APP_GROUP_RULES_H_

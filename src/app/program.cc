@@ -18,7 +18,7 @@ exit_status run_plan(const command_line& line, const program_io& io,
   }
   if (line.capacity != nullptr) return run_operands(line, out, err);
   input reader(io.in);
-  return run_dialogue(&reader, out, io.key, line.request);
+  return run_dialogue(&reader, out, io.key, line.request, io.origin);
 }
 
 exit_status run_command(const command_line& line, const program_io& io,

@@ -11,12 +11,14 @@
 #include "io/byte_io.h"
 #include "io/key_press.h"
 
-// Where the program reads, writes and waits.
+// Where the program reads, writes and waits, and whether a person types
+// its input at a console.
 struct program_io {
   byte_source* in;
   byte_sink* out;
   byte_sink* err;
   key_wait key;
+  input_origin origin = input_origin::elsewhere;
 };
 
 // Runs the program with these arguments and returns its exit status
