@@ -13,6 +13,11 @@ set(CMAKE_C_COMPILER clang-14)
 set(CMAKE_CXX_COMPILER clang++-14)
 set(CMAKE_C_COMPILER_TARGET wasm32-wasi)
 set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
+# LLVM's own archiver (llvm-14), since the linker wants an index of the
+# archive that binutils' ar cannot make for WebAssembly objects.
+set(CMAKE_AR llvm-ar-14)
+set(CMAKE_RANLIB llvm-ranlib-14)
+set(CMAKE_STRIP llvm-strip-14)
 
 # Debian's clang finds wasi-libc under these folders by itself.
 set(CMAKE_FIND_ROOT_PATH /usr/lib/wasm32-wasi /usr/include/wasm32-wasi)
@@ -24,6 +29,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # The program needs no C++ runtime, and links none, so that a use of one
 # fails here rather than growing the module.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-nostdlib++")
+# A release's module carries no names, which only a debugger needs.
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-Wl,--strip-all")
+set(CMAKE_EXE_LINKER_FLAGS_MINSIZEREL_INIT "-Wl,--strip-all")
 
 # Runs a module under Node's WASI wherever CMake runs a cross-built program.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wasi_run.mjs)
