@@ -1,8 +1,8 @@
 # Cross-builds the program as a WebAssembly module, river_crossing.wasm, for
-# WASI with Debian's clang 14, lld-14, wasi-libc, the C++ headers of
+# WASI with Debian's clang 14, lld-14, llvm-14, wasi-libc, the C++ headers of
 # libc++-14-dev-wasm32 and the builtins of libclang-rt-14-dev-wasm32:
 #   cmake -S . -B build-wasm -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-wasi.cmake \
-#     -DBUILD_TESTING=OFF
+#     -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 # Its tests run from a native build given -DRIVER_CROSSING_WASI_PROGRAM.
 set(CMAKE_SYSTEM_NAME WASI)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
@@ -19,7 +19,8 @@ set(CMAKE_AR llvm-ar-14)
 set(CMAKE_RANLIB llvm-ranlib-14)
 set(CMAKE_STRIP llvm-strip-14)
 
-# Debian's clang finds wasi-libc under these folders by itself.
+# wasi-libc's folders, which Debian's clang searches by itself; CMake looks
+# for libraries and packages of the target there alone.
 set(CMAKE_FIND_ROOT_PATH /usr/lib/wasm32-wasi /usr/include/wasm32-wasi)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
