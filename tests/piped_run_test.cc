@@ -32,7 +32,7 @@ void expect_ended(const run_result& result, int status) {
 // An emulator may write notes of its own to standard error, so there the
 // expected text need only be part of it.
 void expect_error_stream(const run_result& result, const std::string& err) {
-  if (program_is_emulated()) {
+  if (emulator_writes_notes()) {
     EXPECT_NE(std::string::npos, result.err.find(in_program_line_ends(err)))
         << result.err;
   } else {
@@ -44,7 +44,7 @@ void expect_output(const run_result& result, const std::string& output,
                    int status) {
   expect_ended(result, status);
   EXPECT_EQ(in_program_line_ends(output), result.out);
-  if (!program_is_emulated()) {
+  if (!emulator_writes_notes()) {
     EXPECT_EQ("", result.err);
   }
 }
@@ -77,16 +77,20 @@ TEST(PipedRunTest, EndsWithoutWaitingForAKeyWhenInputIsNotATerminal) {
 
 // A read that fails is not the end of the input: the dialogue says so in
 // the system's words, waits for the key as on every way out, and ends with
-// status 1.
+// status 1.  Node's WASI gives a directory as standard input no right to be
+// read, so there the read fails as one of a bad descriptor.
 TEST(PipedRunTest, ReportsAnInputThatCannotBeRead) {
 #ifdef _WIN32
   GTEST_SKIP() << "reading a directory is a POSIX matter";
 #else
-  if (program_is_emulated()) GTEST_SKIP() << "the emulator reads its own way";
+  if (emulator_writes_notes()) {
+    GTEST_SKIP() << "the emulator reads its own way";
+  }
+  const int error = program_is_wasi() ? EBADF : EISDIR;
   const run_result result = run_program({"", {}, input_kind::root_directory});
   expect_output(result,
                 ASK_PEOPLE "\nError: the input could not be read: " +
-                    std::string(std::strerror(EISDIR)) + "\n",
+                    std::string(std::strerror(error)) + "\n",
                 1);
 #endif
 }
@@ -505,11 +509,20 @@ TEST(PipedRunTest, ReportsAFullOutput) {
 }
 
 TEST(PipedRunTest, ReportsAClosedOutput) {
+  if (program_is_wasi()) {
+    GTEST_SKIP() << "Node opens /dev/null in place of a closed standard "
+                    "output before the module starts, so the module cannot "
+                    "find it closed";
+  }
   expect_write_error(output_kind::closed,
                      "river_crossing: write error: Bad file descriptor\n");
 }
 
 TEST(PipedRunTest, EndsBySigpipeWhenTheReaderHasGone) {
+  if (program_is_wasi()) {
+    GTEST_SKIP() << "WASI has no signals: Node ignores SIGPIPE, so the "
+                    "module's write fails instead";
+  }
   if (program_is_emulated() || kBrokenPipeSignal == 0) {
     GTEST_SKIP() << "Windows has no SIGPIPE";
   }

@@ -36,6 +36,11 @@ using std::chrono::steady_clock;
 // hung program reaches it, but a loaded machine or an emulator is slow.
 const auto kPatience = std::chrono::seconds(120);
 
+// Why none of these tests runs the WebAssembly program.
+constexpr char kNoTerminalUnderWasi[] =
+    "WASI has no terminal: the module cannot read a key unechoed, so it never "
+    "waits for one, and has no signals to end or stop a wait";
+
 // Reads what the terminal shows until it holds `wanted` or time runs out.
 bool read_until(int master, const std::string& wanted, std::string* shown,
                 steady_clock::duration patience = kPatience) {
@@ -174,6 +179,7 @@ std::string left_for_next_reader(int tty) {
 }
 
 TEST(TerminalRunTest, WaitsForOneUnechoedKeyAndRestoresTheTerminal) {
+  if (program_is_wasi()) GTEST_SKIP() << kNoTerminalUnderWasi;
   if (program_is_emulated()) GTEST_SKIP() << "needs the native program";
   static const ending cases[] = {
     {"a letter", 0, 0, "x", ""},
@@ -254,7 +260,7 @@ TEST(TerminalRunTest, WaitsForOneUnechoedKeyAndRestoresTheTerminal) {
 // A group on the command line is planned at once: nothing typed at the
 // terminal is read, no key is waited for, and the modes are never touched.
 TEST(TerminalRunTest, GroupOnTheCommandLineNeitherReadsNorWaits) {
-  if (program_is_emulated()) GTEST_SKIP() << "needs the native program";
+  if (emulator_writes_notes()) GTEST_SKIP() << "needs the native program";
   static const struct {
     std::vector<std::string> args;
     const char* last_line;
@@ -473,6 +479,7 @@ std::string read_report(int report_fd) {
 // reading it stops the program by SIGTTIN), and then still ends by a key
 // with the terminal as found.
 TEST(TerminalRunTest, StopsAndContinuesAsAJobWithTheTerminalAsFound) {
+  if (program_is_wasi()) GTEST_SKIP() << kNoTerminalUnderWasi;
   if (program_is_emulated()) GTEST_SKIP() << "needs the native program";
   constexpr step raw{act::await_raw, 0};
   constexpr step change{act::await_change, 0};
@@ -628,6 +635,7 @@ class console {
 // keys typed before it has switched the terminal over would be echoed
 // twice, so they wait for that.
 TEST(TerminalRunTest, ConsoleShowsTheDialogueAndWaitsForOneUnechoedKey) {
+  if (program_is_wasi()) GTEST_SKIP() << kNoTerminalUnderWasi;
   static const struct {
     const char* name;
     std::vector<std::string> answers;  // one for each prompt
