@@ -775,6 +775,7 @@ std::vector<std::string> with_plan_of_four(std::vector<std::string> before) {
 // What followed a slip on its line is dropped, numbers past the last time
 // are counted, and the end of the input still ends the dialogue.
 TEST(TerminalRunTest, AsksAgainForEachSlipAndKeepsWhatItAccepted) {
+  if (program_is_wasi()) GTEST_SKIP() << kNoTerminalUnderWasi;
   if (program_is_emulated()) GTEST_SKIP() << "the console test runs there";
   const std::vector<std::string> people_and_boat = {"Enter number of people: 4",
                                                     "", "Capacity of boat: 2",
@@ -895,6 +896,7 @@ TEST(TerminalRunTest, AsksAgainForEachSlipAndKeepsWhatItAccepted) {
 // The same on a Windows console, where Wine gives the program one: a slip
 // is refused and asked for again.
 TEST(TerminalRunTest, ConsoleAsksAgainForASlip) {
+  if (program_is_wasi()) GTEST_SKIP() << kNoTerminalUnderWasi;
   run_console_session(
       {"a capacity not a number",
        {{kAskPeople, "4\r"},
