@@ -146,8 +146,7 @@ function renderStep() {
   const words = stepWords(step, lastStep());
   slider.setAttribute('aria-valuetext', words);
   byId('step-words').textContent = words;
-  for (const row of document.querySelectorAll('#tables tr.trip-reached')) {
-    row.classList.remove('trip-reached');
+  for (const row of document.querySelectorAll('#tables tr[aria-current]')) {
     row.removeAttribute('aria-current');
   }
   for (const mark of shown.svg.querySelectorAll('.step-mark')) mark.remove();
@@ -155,10 +154,7 @@ function renderStep() {
     const k = tripAtStep(plan, step);
     const row = document.querySelector(
       `#tables table[data-plan="${plan.plan}"] tr[data-trip="${k}"]`);
-    if (row !== null) {
-      row.classList.add('trip-reached');
-      row.setAttribute('aria-current', 'step');
-    }
+    if (row !== null) row.setAttribute('aria-current', 'step');
     markTrip(shown.svg, plan, k);
   }
   byId('banks').replaceChildren(
