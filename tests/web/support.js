@@ -66,6 +66,8 @@ async function startBrowser() {
   const args = ['--headless', '--disable-gpu', '--disable-quic',
     '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', '--hide-scrollbars',
+    // A container's /dev/shm is often too small for Chromium's pages.
+    '--disable-dev-shm-usage',
     `--user-data-dir=${path.join(scratch, 'profile')}`];
   if (process.getuid() === 0) args.unshift('--no-sandbox');
   const browser = await puppeteer.launch({
