@@ -43,7 +43,8 @@ async function pictureStyleHashes(compiled, features) {
         const args = ['river_crossing', ...programArgs(view, 'svg')];
         const result = await runCommand(compiled, args);
         if (result.status !== 0) {
-          throw new Error(`${args.join(' ')}: ${decoder.decode(result.stderr)}`);
+          throw new Error(
+            `${args.join(' ')}: ${decoder.decode(result.stderr)}`);
         }
         const picture = decoder.decode(result.stdout);
         for (const found of picture.matchAll(/<style>([^<]*)<\/style>/g)) {

@@ -23,7 +23,9 @@ function detectFeatures(helpText) {
   return features;
 }
 
-const planOptions = { greedy: [], shortest: ['--optimal'], both: ['--compare'] };
+const planOptions = {
+  greedy: [], shortest: ['--optimal'], both: ['--compare'],
+};
 
 // The program's arguments, without its name, for `state` (see fragment.js)
 // in `format` ('json', 'svg', 'csv', or null for the plain text).  The time

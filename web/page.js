@@ -71,7 +71,8 @@ function tripTable(plan) {
       element('td', { class: 'number' }, rest[3])));
   });
   if (plan.trips.length === 0) {
-    body.append(element('tr', {}, element('td', { colspan: '5' }, 'No trips.')));
+    body.append(element('tr', {},
+      element('td', { colspan: '5' }, 'No trips.')));
   }
   const table = element('table', { 'data-plan': plan.plan },
     element('caption', {}, totalWords(plan)), element('thead', {}, head), body);
@@ -187,7 +188,8 @@ function showRefusal(words) {
 }
 
 function showNotes(notes) {
-  byId('notes').replaceChildren(...notes.map((note) => element('li', {}, note)));
+  byId('notes').replaceChildren(
+    ...notes.map((note) => element('li', {}, note)));
 }
 
 function fillForm(view) {

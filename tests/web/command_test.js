@@ -7,10 +7,12 @@ const { test } = require('node:test');
 const { detectFeatures, programArgs, commandLine, splitTimes } =
   require('../../web/command.js');
 
+const limit = { timeout: 10000 };
 const view = (changes) => ({ capacity: '3', times: ['1', '2'],
   plan: 'greedy', axis: 'clock', explain: false, step: 0, ...changes });
 
-test('each call carries its plan, its format and the group after --', () => {
+test('each call carries its plan, its format and the group after --',
+  limit, () => {
   // The view, the format, and the arguments.
   const cases = [
     [view({}), 'json', ['--format=json', '--capacity=3', '--', '1', '2']],
@@ -34,20 +36,21 @@ test('each call carries its plan, its format and the group after --', () => {
 });
 
 test('the copied command reads back in a shell as the program\'s words',
-  () => {
+  limit, () => {
   const odd = ['Ann=1', "O'Neil=2", 'a b', '$HOME', '`x`', '\\', '', '*',
     '\u4e2d', '-5', '!'];
   const shown = view({ plan: 'both', capacity: '2; rm', times: odd });
   const line = commandLine(shown);
-  const words = spawnSync('sh', ['-c', `printf '%s\\0' ${line}`],
-    { encoding: 'utf8' }).stdout.split('\0').slice(0, -1);
+  const printed = spawnSync('sh', ['-c', `printf '%s\\0' ${line}`],
+    { encoding: 'utf8', timeout: 10000 });
+  const words = printed.stdout.split('\0').slice(0, -1);
   assert.deepEqual(words, ['river_crossing', ...programArgs(shown, null)]);
   assert.equal(commandLine(view({})),
     'river_crossing --capacity=3 -- 1 2');
 });
 
 test('the times split at spaces and commas, and the help shows what is ' +
-  'offered', () => {
+  'offered', limit, () => {
   assert.deepEqual(splitTimes(' 1, 2,,3\t4\n5 '), ['1', '2', '3', '4', '5']);
   assert.deepEqual(splitTimes(' , '), []);
   assert.deepEqual(detectFeatures('--format=F  text, table, json or svg'),

@@ -5,11 +5,12 @@ const { test } = require('node:test');
 const { defaultView, readFragment, writeFragment } =
   require('../../web/fragment.js');
 
+const limit = { timeout: 10000 };
 const today = { names: false, explain: false, axis: false, csv: false };
 const later = { names: true, explain: true, axis: true, csv: true };
 
 test('each link reads as its view, with a note for each key that cannot ' +
-  'be used', () => {
+  'be used', limit, () => {
   const base = { ...defaultView, times: [...defaultView.times] };
   // The link, what the program offers, the view's changes from the
   // defaults, and the keys that the notes name.
@@ -41,7 +42,7 @@ test('each link reads as its view, with a note for each key that cannot ' +
   }
 });
 
-test('what the page writes reads back as the same view', () => {
+test('what the page writes reads back as the same view', limit, () => {
   const views = [
     [{ ...defaultView }, 'capacity=2&times=1,2,5,10&plan=greedy&step=0'],
     [{ capacity: '3', times: ['1', '2', '11', '13', '16'], plan: 'both',

@@ -35,7 +35,9 @@ function replayBanks(plan, reached) {
   const across = plan.times.map(() => false);
   let boat = 'start bank';
   for (const trip of plan.trips.slice(0, reached)) {
-    for (const place of trip.people) across[place - 1] = trip.direction === 'go';
+    for (const place of trip.people) {
+      across[place - 1] = trip.direction === 'go';
+    }
     boat = trip.direction === 'go' ? 'far bank' : 'start bank';
   }
   const words = (onFar) => {
@@ -126,7 +128,7 @@ test('groups typed into the form: the picture is the native program\'s ' +
     assert.notEqual(shown[0], null, name);
     assert.equal(view.fragment, `#capacity=${group.capacity}&times=` +
       `${group.times.split(/[\s,]+/).join(',')}&plan=${group.plan}&step=0`);
-    assert.equal(await opened.page.$eval('#command', (input) => input.value),
+    assert.equal(await support.copied(session, opened.page, '#copy-command'),
       `river_crossing ${[...planOptions[group.plan],
         `--capacity=${group.capacity}`, '--',
         ...group.times.split(/[\s,]+/)].join(' ')}`, name);
@@ -190,6 +192,8 @@ test('a link opens the view it names; Back and Forward go through the ' +
     fragment: location.hash,
   }));
   const linked = await viewOf(byLink.page);
+  assert.equal(await support.copied(session, byLink.page, '#copy-link'),
+    `${support.pageUrl}${fragment}`);
 
   const byHand = await support.openPage(session);
   const { page } = byHand;

@@ -6,7 +6,8 @@
 //
 // The files come from the environment, relative to the top of the tree:
 //   RIVER_CROSSING_PAGE    the built page (build-wasm/river_crossing.html)
-//   RIVER_CROSSING_MODULE  the module it embeds (build-wasm/river_crossing.wasm)
+//   RIVER_CROSSING_MODULE  the module it embeds
+//                          (build-wasm/river_crossing.wasm)
 //   RIVER_CROSSING_NATIVE  a native program of the same sources
 //                          (build/river_crossing)
 const { spawnSync } = require('node:child_process');
@@ -79,6 +80,11 @@ async function startBrowser() {
       XDG_CACHE_HOME: home },
     protocolTimeout: waitLimit,
   });
+  // The tests read the clipboard back; the grant lasts as long as the
+  // session that gave it.
+  const cdp = await browser.target().createCDPSession();
+  await cdp.send('Browser.grantPermissions',
+    { permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'] });
   return {
     browser,
     scratch,
@@ -182,6 +188,18 @@ async function downloaded(session, page, selector) {
   return fs.readFileSync(path.join(folder, guid));
 }
 
+// What the click on `selector` puts on the clipboard, read back from it.
+async function copied(session, page, selector) {
+  await page.evaluate(() => {
+    document.getElementById('copied').textContent = '';
+  });
+  await page.click(selector);
+  await page.waitForFunction(() =>
+    document.getElementById('copied').textContent !== '',
+  { timeout: waitLimit });
+  return page.evaluate(() => navigator.clipboard.readText());
+}
+
 // The pixels of a PNG of 8 bits an RGB or RGBA channel, as
 // { width, height, at(x, y) -> [r, g, b] }.
 function decodePng(data) {
@@ -246,8 +264,9 @@ const hexColour = (text) => [1, 3, 5].map((k) =>
 // for a pattern.
 function declaredFills(svgText) {
   const patterns = {};
-  for (const found of svgText.matchAll(
-    /<pattern id="(\w+)"[^>]*><rect[^>]*?fill="(#\w+)"[^>]*>(?:<\/rect>)?<path[^>]*?stroke="(#\w+)"/g)) {
+  const pattern = new RegExp('<pattern id="(\\w+)"[^>]*><rect[^>]*?' +
+    'fill="(#\\w+)"[^>]*>(?:</rect>)?<path[^>]*?stroke="(#\\w+)"', 'g');
+  for (const found of svgText.matchAll(pattern)) {
     patterns[found[1]] = [hexColour(found[2]), hexColour(found[3])];
   }
   const style = /<style>([^<]*)<\/style>/.exec(svgText)[1];
@@ -310,5 +329,5 @@ async function samplePicture(page, svgText) {
 module.exports = {
   pagePath, modulePath, nativePath, pageUrl, waitLimit, runNative,
   startBrowser, openPage, assertStayedInFile, shownCount, waitShown,
-  typeInto, choosePlan, planGroup, downloaded, samplePicture,
+  typeInto, choosePlan, planGroup, downloaded, copied, samplePicture,
 };

@@ -7,10 +7,11 @@ const { test } = require('node:test');
 const support = require('./support.js');
 const { runCommand, wasiImports, wasiErrno } = require('../../web/wasi.js');
 
+const limit = { timeout: 60000 };
 const compiled = new WebAssembly.Module(fs.readFileSync(support.modulePath));
 
 test('the module through the page\'s WASI writes what the native program ' +
-  'writes', { timeout: 60000 }, async () => {
+  'writes', limit, async () => {
   const batch = Array.from({ length: 1000 }, (_, k) =>
     `${k % 5 + 2},${k % 7 + 1},${k % 11 + 3},9\n`).join('') + '2,1,x\n';
   // Each command line, and the standard input it is given.
@@ -39,7 +40,7 @@ test('the module through the page\'s WASI writes what the native program ' +
   }
 });
 
-test('each call refuses what the layer does not serve', () => {
+test('each call refuses what the layer does not serve', limit, () => {
   const memory = new WebAssembly.Memory({ initial: 1 });
   const view = new DataView(memory.buffer);
   const bytes = new Uint8Array(memory.buffer);
