@@ -233,7 +233,8 @@ function setLocation(fragment, mode) {
 
 // Runs the program for `view` and shows what it wrote; `mode` 'push' adds
 // a history entry, 'replace' corrects the current one.  A refusal shows the
-// program's words and changes nothing else.
+// program's words and changes nothing else, but for a link ('replace'),
+// whose group the form then shows, to be corrected there.
 async function show(view, mode, notes = []) {
   const ticket = ++latest;
   byId('crossing').setAttribute('aria-busy', 'true');
@@ -251,6 +252,7 @@ async function show(view, mode, notes = []) {
   }
   if (outcome.refused !== undefined) {
     showRefusal(outcome.refused);
+    if (mode === 'replace') fillForm(view);
     if (notes.length > 0) showNotes(notes);
   } else {
     const { outputs } = outcome;

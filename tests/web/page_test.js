@@ -308,6 +308,19 @@ test('a refused group shows the program\'s words beside the form, and ' +
   await support.waitShown(page, count);
   assert.equal(await page.$eval('#refusal', (box) => box.hidden), true);
   await support.assertStayedInFile(assert, opened);
+
+  // A link to a refused group shows the words, and the group in the form.
+  const linked = await support.openPage(session,
+    '#capacity=2&times=1,x,3&plan=shortest');
+  const words = support.runNative(['--optimal', '--format=json',
+    '--capacity=2', '--', '1', 'x', '3']).stderr.toString();
+  assert.deepEqual(await linked.page.evaluate(() => [
+    document.getElementById('refusal-words').textContent,
+    document.getElementById('times').value,
+    document.querySelector('input[name="plan"]:checked').value,
+    document.getElementById('crossing').hidden]),
+  [words, '1 x 3', 'shortest', true]);
+  await support.assertStayedInFile(assert, linked);
 });
 
 test('the page\'s policy lets nothing be fetched', testLimit, async () => {
