@@ -120,8 +120,8 @@ TEST(PipedRunTest, CommandLines) {
       "No solution. Becuase,boat capacity is only one.\n";
   // Names every format there is, and which of them need the group.
   static const std::string every_format =
-      "; it must be text, table, json or svg (json and svg need the group on "
-      "the command line)";
+      "; it must be text, table, json, csv or svg (json and csv need the "
+      "group on the command line or --batch, and svg needs the group)";
   static const char capacity_range[] =
       "the capacity of the boat is out of range; it must be from 2 to "
       "2147483647.";
@@ -387,10 +387,10 @@ TEST(PipedRunTest, CommandLines) {
        2,
        "",
        usage_error("unknown format 'SVG'" + every_format)},
-      {{"--format=csv", "--batch"},
+      {{"--format=CSV", "--batch"},
        2,
        "",
-       usage_error("unknown format 'csv'" + every_format)},
+       usage_error("unknown format 'CSV'" + every_format)},
       {{"plan", "--optimal"},
        2,
        "",
@@ -594,12 +594,12 @@ TEST(PipedRunTest, Batch) {
        "",
        2,
        "",
-       usage_error("--batch writes json only, not 'text'")},
+       usage_error("--batch writes json or csv only, not 'text'")},
       {{"--batch", "--format=svg"},
        "",
        2,
        "",
-       usage_error("--batch writes json only, not 'svg'")},
+       usage_error("--batch writes json or csv only, not 'svg'")},
       {{"--batch", "--compare", "--optimal"},
        "",
        2,

@@ -76,8 +76,8 @@ void write_fault(output* err, const command_line& line) {
       {usage_fault::repeated_option, "option ", " is given twice"},
       {usage_fault::missing_value, "option ", " needs a value"},
       {usage_fault::unknown_format, "unknown format ",
-       "; it must be text, table, json or svg (json and svg need the group "
-       "on the command line)"},
+       "; it must be text, table, json, csv or svg (json and csv need the "
+       "group on the command line or --batch, and svg needs the group)"},
       {usage_fault::times_without_capacity, "time ",
        " is given without a capacity (--capacity=C)"},
       {usage_fault::capacity_without_times, "capacity ",
@@ -86,7 +86,10 @@ void write_fault(output* err, const command_line& line) {
        "--format=json needs the group on the command line", ""},
       {usage_fault::batch_with_group, "",
        " is given with --batch, which reads the groups from standard input"},
-      {usage_fault::batch_format, "--batch writes json only, not ", ""},
+      {usage_fault::csv_without_group,
+       "--format=csv needs the group on the command line or --batch", ""},
+      {usage_fault::id_without_batch, "--id needs --batch", ""},
+      {usage_fault::batch_format, "--batch writes json or csv only, not ", ""},
       {usage_fault::compare_with_optimal,
        "--compare cannot be given with --optimal", ""},
       {usage_fault::compare_without_group,
@@ -130,6 +133,27 @@ void write_refusal(output* out, const refusal& r) {
     out->write_number(r.range.highest);
   }
   out->write(".");
+}
+
+void write_id_refusal(output* out, id_fault fault) {
+  switch (fault) {
+    case id_fault::too_long:
+      out->write("the id is longer than ");
+      out->write_number(max_id_bytes);
+      out->write(" bytes.");
+      return;
+    case id_fault::not_utf8:
+      out->write("the id is not valid UTF-8.");
+      return;
+    case id_fault::control_character:
+      out->write("the id holds a control character.");
+      return;
+    case id_fault::alone:
+      out->write("the line holds an id and no capacity.");
+      return;
+    case id_fault::none:
+      return;
+  }
 }
 
 void write_dialogue_refusal(output* out, const refusal& r) {
