@@ -89,7 +89,8 @@ void write_csv_capacity_one(output* out, const crossing_group& group,
   write_head(out, head_of(group, line));
   write_no_plans(out, count);
   out->write(",");
-  write_field(out, capacity_one_text, sizeof capacity_one_text - 1);
+  write_field(out, capacity_one_text,
+              static_cast<int32_t>(sizeof capacity_one_text - 1));
   out->write(",");
   out->end_line();
 }
