@@ -168,11 +168,11 @@ void refuse_line(output* out, input_line line, const group_line& g,
 // Writes the line's answers and returns whether its group was planned.
 bool answer_line(output* out, input_line line, const group_line& g,
                  const plan_request& request) {
-  crossing_group group{};
   if (g.id_refused != id_fault::none) {
     refuse_line(out, line, g, refusal{}, request);
     return false;
   }
+  crossing_group group{};
   line_numbers numbers(g);
   const group_outcome outcome = read_asked_group(&numbers, request, &group);
   if (outcome.verdict == group_verdict::refused) {
