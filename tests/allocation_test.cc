@@ -138,6 +138,10 @@ std::vector<counted_run> run_every_case() {
       {{"--batch"}, false},
       {{"--batch", "--optimal"}, false},
       {{"--batch", "--compare"}, false},
+      {{"--batch", "--format=csv", "--compare"}, false},
+      {{"--batch", "--id", "--format=csv"}, false},
+      {{"--batch", "--id", "--optimal"}, false},
+      {{"--format=csv", "-c", "2"}, true},
   };
   std::vector<counted_run> runs;
   for (const std::string& text : inputs) {
