@@ -9,7 +9,7 @@
 # the next program connected to it, which then fails.
 #
 # usage: cmake -DMODE=setup|cleanup -DWINE=wine -DWINESERVER=wineserver
-#   [-DSETARCH=setarch -DARCH=x86_64] -P wine_prefix.cmake
+#   [-DNO_ASLR=no_aslr.sh] -P wine_prefix.cmake
 
 # Runs the command with no pipe of ours, which a wineserver left in the
 # background would hold open, and fails the script if it fails; what it
@@ -30,16 +30,12 @@ if(MODE STREQUAL "setup")
     OUTPUT_QUIET ERROR_QUIET)
   execute_process(COMMAND ${WINESERVER} -w INPUT_FILE /dev/null
     OUTPUT_QUIET ERROR_QUIET)
-  set(no_aslr "")
-  if(SETARCH)
-    set(no_aslr ${SETARCH} ${ARCH} -R)
-  endif()
-  run(${no_aslr} ${WINE} wineboot --init)
+  run(${NO_ASLR} ${WINE} wineboot --init)
   run(${WINESERVER} -w)
   run(${WINESERVER} -p)
   # Wine's own services start with the first program and stay as long as
   # the wineserver: started here, they hold no test's pipes or terminal.
-  run(${no_aslr} ${WINE} wineboot)
+  run(${NO_ASLR} ${WINE} wineboot)
 elseif(MODE STREQUAL "cleanup")
   run(${WINESERVER} -k)
 else()
