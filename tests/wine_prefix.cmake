@@ -12,11 +12,12 @@
 #   [-DNO_ASLR=no_aslr.sh] -P wine_prefix.cmake
 
 # Runs the command with no pipe of ours, which a wineserver left in the
-# background would hold open, and fails the script if it fails; what it
-# writes goes to a file, shown when it fails.
+# background would hold open, and fails the script if it fails or has not
+# ended after 15 minutes, a limit only for a hang; what it writes goes to a
+# file, shown when it fails.
 function(run)
   set(log ${CMAKE_CURRENT_BINARY_DIR}/wine_prefix.log)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status TIMEOUT 900
     INPUT_FILE /dev/null OUTPUT_FILE ${log} ERROR_FILE ${log})
   if(NOT status EQUAL 0)
     file(READ ${log} output)
