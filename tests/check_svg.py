@@ -3,7 +3,9 @@
 one to the plan that the program's JSON gives for the same group: every
 person's rects cover the lane from 0 to the total in time order, every trip
 is on exactly the lanes of those aboard over exactly its clock span, and
-every wait is on the bank that replaying the trips says.
+every wait is on the bank that replaying the trips says.  Lanes and trips
+are named as the JSON names the people, by time or by name, and both plans
+come with the line that says how their totals differ.
 
 Run as: check_svg.py PROGRAM
 """
@@ -33,7 +35,7 @@ def run(program, args):
     result = subprocess.run([program] + args, capture_output=True, check=False)
     expect(result.returncode == 0 and not result.stderr,
            f"status {result.returncode}: {result.stderr!r}")
-    return result.stdout.decode("ascii").replace("\r\n", "\n")
+    return result.stdout.decode("utf-8").replace("\r\n", "\n")
 
 
 def check_document(root, text):
@@ -55,11 +57,33 @@ def scale_of(root):
     return Fraction(found.group(1)), Fraction(found.group(2))
 
 
+def who(plan, place):
+    """A person as the picture names them, by the place from 1."""
+    if "names" in plan:
+        return plan["names"][place - 1]
+    return str(plan["times"][place - 1])
+
+
 def title_of(plan, number, trip):
     way = "->" if trip["direction"] == "go" else "<-"
-    aboard = " ".join(str(plan["times"][p - 1]) for p in trip["people"])
+    aboard = " ".join(who(plan, p) for p in trip["people"])
     return (f"Trip {number} {way} {aboard}: takes {trip['duration']}, "
             f"clock {trip['clock']}")
+
+
+def label_of(plan, index):
+    time = plan["times"][index]
+    if "names" in plan:
+        return f"{plan['names'][index]} ({time})"
+    return f"{index + 1}: {time}"
+
+
+def difference_of(plans):
+    greedy, shortest = plans[0]["total"], plans[1]["total"]
+    if greedy == shortest:
+        return f"Both plans take {greedy}."
+    return (f"The shortest plan takes {greedy - shortest} less: {shortest} "
+            f"against {greedy}.")
 
 
 def replay(plan):
@@ -86,7 +110,7 @@ def bank_at(banks, clock):
 
 def check_person(lane, index, plan, spans, banks, left, scale, seen_trips):
     label = lane.find(SVG + "text").text
-    expect(label == f"{index + 1}: {plan['times'][index]}", f"label {label}")
+    expect(label == label_of(plan, index), f"label {label}")
     rects = lane.findall(SVG + "rect")
     expect(rects, f"lane {index + 1} is empty")
     tops = {(r.get("y"), r.get("height")) for r in rects}
@@ -142,8 +166,10 @@ def check_plan(group, plan, left, scale):
     expect(sorted(seen) == sorted(aboard), "trips not on the lanes aboard")
 
 
-def check_picture(program, capacity, times, compare, optimal):
+def check_picture(program, capacity, times, names, compare, optimal):
     words = [str(t) for t in times]
+    if names:
+        words = [f"{n}={w}" for n, w in zip(names, words)]
     args = ["--format=svg", "-c", str(capacity)] + words
     if compare:
         args.insert(0, "--compare")
@@ -164,30 +190,55 @@ def check_picture(program, capacity, times, compare, optimal):
            ["plan " + p["plan"] for p in plans], "plans out of order")
     for group, plan in zip(groups, plans):
         check_plan(group, plan, left, scale)
+    if names:
+        expect(plans[0]["names"] == names, "the JSON's names are not as given")
+    said = [t.text for t in root.iter(SVG + "text")
+            if t.get("class") == "difference"]
+    expect(said == ([difference_of(plans)] if compare else []),
+           f"the plans' difference said as {said}")
+
+
+# What markup and JSON must escape, and letters past ASCII.
+NAME_LETTERS = "abcXYZ019'\"<>&;éëЖ漢🙂"
+
+
+def random_names(rng, size):
+    names = set()
+    while len(names) < size:
+        names.add("".join(rng.choice(NAME_LETTERS)
+                          for _ in range(rng.randint(1, 8))))
+    return rng.sample(sorted(names), size)
 
 
 def random_group(rng):
     top = rng.choice([5, 1000, 2**31 - 1])
     low = rng.choice([0, 0, top - 3 if top > 5 else 0])
     size = rng.randint(1, 50)
-    return rng.randint(2, 55), [rng.randint(low, top) for _ in range(size)]
+    names = random_names(rng, size) if rng.random() < 0.3 else None
+    return (rng.randint(2, 55), [rng.randint(low, top) for _ in range(size)],
+            names)
 
 
 def main():
     program = sys.argv[1]
-    groups = [(2, [1, 2, 5, 10]), (3, [1, 2, 11, 13, 16]), (2, [42]),
-              (2, [0, 0, 0]), (3, [69, 1, 1, 63, 63]), (60, [5, 3, 5]),
-              (2, [2**31 - 1] * 50)]
+    groups = [(2, [1, 2, 5, 10], None), (3, [1, 2, 11, 13, 16], None),
+              (2, [42], None), (2, [0, 0, 0], None),
+              (3, [69, 1, 1, 63, 63], None), (60, [5, 3, 5], None),
+              (2, [2**31 - 1] * 50, None),
+              (2, [1, 2, 5, 10], ["Ann", "Bob", "Cal", "Dee"]),
+              (3, [1, 2, 11, 13, 16], ["O'Neil", '"', "<", "&", "José"]),
+              (2, [7, 7], ["Zoë", "a<b>&amp;c"])]
     rng = random.Random(20261223)
     groups += [random_group(rng) for _ in range(60)]
     faults = 0
-    for capacity, times in groups:
+    for capacity, times, names in groups:
         for compare, optimal in ((False, False), (False, True), (True, False)):
             try:
-                check_picture(program, capacity, times, compare, optimal)
+                check_picture(program, capacity, times, names, compare,
+                              optimal)
             except (Fault, ET.ParseError, ValueError) as fault:
                 faults += 1
-                print(f"-c {capacity} {times} compare={compare} "
+                print(f"-c {capacity} {times} {names} compare={compare} "
                       f"optimal={optimal}: {fault}")
     print(f"{len(groups) * 3} pictures read back, {faults} faulty")
     return 1 if faults else 0

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "io/number_reader.h"
+
 namespace {
 
 // The escapes that have a name of their own, each two characters long.
@@ -51,11 +53,50 @@ void write_name(output* out, const refusal& r) {
       return;
     case asked_value::time:
       out->write("time ");
-      out->write_number(r.index);
-      out->write(" of ");
-      out->write_number(r.people);
-      return;
+      break;
+    case asked_value::name:
+      out->write("name ");
+      break;
   }
+  out->write_number(r.index);
+  out->write(" of ");
+  out->write_number(r.people);
+}
+
+// The words after the value's name of each refusal that quotes nothing
+// but the value's place: a name's refusal never repeats the name, so that
+// its words stay printable ASCII in every message and in a JSON string.
+const char* plain_words(refusal_kind kind) {
+  switch (kind) {
+    case refusal_kind::not_a_number:
+      return " is not a whole number";
+    case refusal_kind::no_name:
+      return " has no name, but time 1 has one";
+    case refusal_kind::stray_name:
+      return " has a name, but time 1 has none";
+    case refusal_kind::empty:
+      return " is empty";
+    case refusal_kind::not_utf8:
+      return " is not valid UTF-8";
+    case refusal_kind::holds_whitespace:
+      return " holds whitespace";
+    case refusal_kind::holds_control:
+      return " holds a control character";
+    case refusal_kind::holds_comma:
+      return " holds a comma";
+    case refusal_kind::begins_with_dash:
+      return " begins with '-'";
+    case refusal_kind::begins_with_hash:
+      return " begins with '#'";
+    case refusal_kind::used_twice:
+      return " is used twice";
+    case refusal_kind::out_of_range:
+    case refusal_kind::missing:
+    case refusal_kind::unreadable:
+    case refusal_kind::too_long:
+      break;
+  }
+  return "";
 }
 
 // The system's words for a failed read or write, after a colon.
@@ -116,8 +157,12 @@ void write_refusal(output* out, const refusal& r) {
   }
   if (r.kind == refusal_kind::missing) out->write("the input ended before ");
   write_name(out, r);
-  if (r.kind == refusal_kind::not_a_number)
-    out->write(" is not a whole number");
+  out->write_text(plain_words(r.kind));
+  if (r.kind == refusal_kind::too_long) {
+    out->write(" is longer than ");
+    out->write_number(max_name_bytes);
+    out->write(" bytes");
+  }
   if (r.kind == refusal_kind::out_of_range) {
     out->write(" is out of range; it must be from ");
     out->write_number(r.range.lowest);

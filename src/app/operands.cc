@@ -1,6 +1,7 @@
 #include "app/operands.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "app/answer.h"
 #include "app/group_rules.h"
@@ -11,7 +12,8 @@
 namespace {
 
 // The words of the command line, as if the dialogue had been given the
-// number of TIMEs, then the capacity, then the times.
+// number of TIMEs, then the capacity, then the times.  A TIME written
+// NAME=TIME has its name before the first '='.
 class word_numbers final : public number_source {
  public:
   // REQUIRES: line outlives this source.
@@ -23,10 +25,22 @@ class word_numbers final : public number_source {
   number_read next(asked_value value, int32_t index) override {
     number_read read{read_status::ok, line_.time_count, 0};
     if (value == asked_value::people) return read;
-    const char* word = value == asked_value::capacity ? line_.capacity
-                                                      : line_.times[index - 1];
+    const char* word = line_.capacity;
+    if (value != asked_value::capacity) {
+      word = line_.times[index - 1];
+      if (const char* equals = std::strchr(word, '=')) word = equals + 1;
+    }
     read.status = read_word(word, &read.number);
     return read;
+  }
+
+  // The name is a view into the word, which lives as long as argv.
+  // REQUIRES: index is at most max_people.
+  person_name name_of(int32_t index) override {
+    const char* word = line_.times[index - 1];
+    const char* equals = std::strchr(word, '=');
+    if (equals == nullptr) return person_name{nullptr, 0};
+    return person_name{word, static_cast<int32_t>(equals - word)};
   }
 
  private:

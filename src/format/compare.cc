@@ -1,6 +1,7 @@
 #include "format/compare.h"
 
 #include "format/svg.h"
+#include "format/svg_text.h"
 
 namespace {
 
@@ -17,6 +18,8 @@ void write_heading(output* out, plan_mode mode) {
 
 }  // namespace
 
+// Scripts read JSON's totals themselves, so only the text and the table
+// end with the line that says how the plans differ.
 void write_comparison(output* out, trip_format format,
                       const crossing_group& group, const shown_plan* plans,
                       input_line line) {
@@ -28,4 +31,10 @@ void write_comparison(output* out, trip_format format,
     }
     write_plan(out, format, group, plans[k], line);
   }
+  if (format == trip_format::json) return;
+  svg_text difference{{}, 0};
+  add_difference(&difference, plans);
+  out->end_line();
+  out->write(difference.text, difference.length);
+  out->end_line();
 }

@@ -11,7 +11,42 @@ void write_line(output* out, input_line line) {
   out->write(", ");
 }
 
-// Everything up to the trips; every name written here needs no escaping.
+// Writes a person's name as a JSON string: the UTF-8 as it is, but for the
+// quote, the backslash and the control characters, which JSON requires to
+// be escaped.
+void write_name(output* out, const person_name& name) {
+  static const char hex[] = "0123456789abcdef";
+  out->write("\"");
+  for (int32_t k = 0; k < name.length; ++k) {
+    const char c = name.text[k];
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      const char escape[] = {'\\', c};
+      out->write(escape, 2);
+    } else if (byte < 0x20) {
+      const char escape[] = {'\\',           'u',           '0', '0',
+                             hex[byte >> 4], hex[byte & 15]};
+      out->write(escape, 6);
+    } else {
+      out->write(&c, 1);
+    }
+  }
+  out->write("\"");
+}
+
+// The names, in the order of the times, where the group has them.
+void write_names(output* out, const crossing_group& group) {
+  if (!group.named) return;
+  out->write(", \"names\": [");
+  for (int32_t k = 0; k < group.people; ++k) {
+    if (k > 0) out->write(", ");
+    write_name(out, group.name_of[k]);
+  }
+  out->write("]");
+}
+
+// Everything up to the trips; every word written here but the names needs
+// no escaping.
 void write_head(output* out, const crossing_group& group, plan_mode mode,
                 input_line line) {
   out->write("{");
@@ -23,7 +58,9 @@ void write_head(output* out, const crossing_group& group, plan_mode mode,
     if (k > 0) out->write(", ");
     out->write_number(group.given[k]);
   }
-  out->write("], \"plan\": \"");
+  out->write("]");
+  write_names(out, group);
+  out->write(", \"plan\": \"");
   out->write_text(plan_name(mode));
   out->write("\", \"trips\": [");
 }

@@ -116,14 +116,18 @@ void write_scale(output* out, const svg_scale& scale) {
 
 int64_t larger(int64_t a, int64_t b) { return a > b ? a : b; }
 
-// The lanes' labels, such as "12: 2147483647", set where clock 0 is.
+// The lanes' labels, such as "12: 2147483647" or "Ann (2147483647)", set
+// where clock 0 is.  A name is measured in bytes: a character beyond ASCII
+// is no wider than its bytes' room for digits.
 int32_t plot_left(const crossing_group& group) {
   int32_t widest = 0;
   for (int32_t k = 0; k < group.people; ++k) {
-    widest = static_cast<int32_t>(larger(widest, digit_count(group.given[k])));
+    const int32_t time = digit_count(group.given[k]);
+    const int32_t label = group.named ? group.name_of[k].length + 3 + time
+                                      : digit_count(group.people) + 2 + time;
+    widest = static_cast<int32_t>(larger(widest, label));
   }
-  const int32_t label = digit_count(group.people) + 2 + widest;
-  return margin + text_width(label, label_size) + 10;
+  return margin + text_width(widest, label_size) + 10;
 }
 
 // The time axis grows with the trips, so that a long plan keeps its short
@@ -159,6 +163,16 @@ int64_t heading_room(const svg_text& heading) {
   return 2 * margin + text_width(heading.length, svg_heading_size + 4);
 }
 
+// The row under the key that says how the two plans differ.
+void write_difference(output* out, const svg_text& line) {
+  out->write("<text class=\"difference\" x=\"20\" y=\"");
+  out->write_number(svg_row + 22);
+  out->write("\">");
+  out->write(line.text, line.length);
+  out->write("</text>");
+  out->end_line();
+}
+
 }  // namespace
 
 void write_svg(output* out, const crossing_group& group,
@@ -170,7 +184,12 @@ void write_svg(output* out, const crossing_group& group,
   for (int32_t k = 0; k < count; ++k) {
     width = larger(width, heading_room(plan_heading(group, plans[k])));
   }
-  const int32_t rows = 1 + count * plan_rows(group.people);
+  svg_text difference{{}, 0};
+  if (count == 2) add_difference(&difference, plans);
+  width = larger(width, 2 * margin + text_width(difference.length, label_size));
+  // The key's row, and under both plans the row that says how they differ.
+  const int32_t head_rows = count == 2 ? 2 : 1;
+  const int32_t rows = head_rows + count * plan_rows(group.people);
   write_root(out, width, rows * svg_row + 8,
              picture_title(group, plans, count));
   write_scale(out, frame.scale);
@@ -180,8 +199,9 @@ void write_svg(output* out, const crossing_group& group,
       "fill=\"#ffffff\"/>");
   out->end_line();
   write_key(out);
+  if (count == 2) write_difference(out, difference);
   for (int32_t k = 0; k < count; ++k) {
-    const int32_t top = (1 + k * plan_rows(group.people)) * svg_row;
+    const int32_t top = (head_rows + k * plan_rows(group.people)) * svg_row;
     write_svg_plan(out, group, plans[k], frame, top);
   }
   out->write("</svg>");

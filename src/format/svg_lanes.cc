@@ -2,6 +2,33 @@
 
 namespace {
 
+// Writes a person's name as XML text: the UTF-8 as it is, but for the
+// characters that markup gives a meaning, as entities.
+void write_name(output* out, const person_name& name) {
+  for (int32_t k = 0; k < name.length; ++k) {
+    const char c = name.text[k];
+    if (c == '<') {
+      out->write("&lt;");
+    } else if (c == '>') {
+      out->write("&gt;");
+    } else if (c == '&') {
+      out->write("&amp;");
+    } else {
+      out->write(&c, 1);
+    }
+  }
+}
+
+// A person as a trip's title names them: by time, or by name where the
+// group has names.
+void write_person(output* out, const crossing_group& group, int32_t place) {
+  if (group.named) {
+    write_name(out, group.name_of[place]);
+  } else {
+    out->write_number(group.given[place]);
+  }
+}
+
 bool aboard(const trip_list& list, const trip& t, int32_t place) {
   for (int32_t k = t.first; k < t.first + t.count; ++k) {
     if (list.names[k] == place) return true;
@@ -42,7 +69,8 @@ void write_wait(output* out, bool far, const svg_scale& scale,
   out->end_line();
 }
 
-// As the table's row: "Trip 3 -> 10 5: takes 10, clock 13".
+// As the table's row: "Trip 3 -> 10 5: takes 10, clock 13", or with names
+// "Trip 3 -> Dee Cal: takes 10, clock 13".
 void write_trip(output* out, const crossing_group& group, const trip_list& list,
                 int32_t i, const svg_scale& scale, int64_t clock, int32_t y) {
   const trip& t = list.trips[i];
@@ -58,7 +86,7 @@ void write_trip(output* out, const crossing_group& group, const trip_list& list,
   }
   for (int32_t k = t.first; k < t.first + t.count; ++k) {
     out->write(" ");
-    out->write_number(group.given[list.names[k]]);
+    write_person(out, group, list.names[k]);
   }
   out->write(": takes ");
   out->write_number(duration);
@@ -68,6 +96,7 @@ void write_trip(output* out, const crossing_group& group, const trip_list& list,
   out->end_line();
 }
 
+// "2: 13", the place and the time, or with names "Ann (13)".
 void write_label(output* out, const crossing_group& group, int32_t place,
                  const svg_scale& scale, int32_t row_top) {
   out->write("<text class=\"lane\" x=\"");
@@ -75,9 +104,16 @@ void write_label(output* out, const crossing_group& group, int32_t place,
   out->write("\" y=\"");
   out->write_number(row_top + svg_lane_inset + 18);
   out->write("\">");
-  out->write_number(place + 1);
-  out->write(": ");
-  out->write_number(group.given[place]);
+  if (group.named) {
+    write_name(out, group.name_of[place]);
+    out->write(" (");
+    out->write_number(group.given[place]);
+    out->write(")");
+  } else {
+    out->write_number(place + 1);
+    out->write(": ");
+    out->write_number(group.given[place]);
+  }
   out->write("</text>");
   out->end_line();
 }

@@ -1,6 +1,7 @@
 // The lanes of a plan in a picture: for each person, in the order of the
-// times as given, rects that say where that person is from clock 0 to the
-// total, with a title on every trip that names it as the table's row does.
+// times as given, a label and rects that say where that person is from
+// clock 0 to the total, with a title on every trip that names it as the
+// table's row does, by name where the group has names.
 
 #ifndef RIVER_CROSSING_FORMAT_SVG_LANES_H_
 #define RIVER_CROSSING_FORMAT_SVG_LANES_H_

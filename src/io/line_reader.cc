@@ -24,11 +24,19 @@ bool line_reader::next_line() {
   return false;
 }
 
+bool line_reader::at_line_end() {
+  return !in_->skip_while(is_separator) || *in_->begin() == '\n';
+}
+
 read_status line_reader::next_number(int32_t* value) {
-  if (!in_->skip_while(is_separator) || *in_->begin() == '\n') {
-    return read_status::missing;
-  }
+  if (at_line_end()) return read_status::missing;
   return read_token(in_, ends_token, value);
+}
+
+read_status line_reader::next_time(token_name* name, int32_t* value) {
+  name->given = false;
+  if (at_line_end()) return read_status::missing;
+  return read_named_token(in_, ends_token, name, value);
 }
 
 void line_reader::finish_line() {

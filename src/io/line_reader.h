@@ -25,10 +25,16 @@ class line_reader {
   int64_t line_number() const { return line_number_; }
   // Reads the line's next number; read_status::missing at its end.
   read_status next_number(int32_t* value);
+  // Reads the line's next number as a time, which may be NAME=TIME
+  // (read_named_token); read_status::missing, and no name, at its end.
+  read_status next_time(token_name* name, int32_t* value);
   // Reads past the rest of the line and its line feed.
   void finish_line();
 
  private:
+  // Skips the separators; returns whether the line, or the input, ended.
+  bool at_line_end();
+
   input* in_;
   int64_t line_number_ = 0;
 };
