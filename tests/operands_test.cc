@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <set>
@@ -18,6 +17,7 @@
 #include "app/program.h"
 #include "support/exhaustive_search.h"
 #include "support/memory_io.h"
+#include "support/named_report.h"
 #include "support/table_report.h"
 #include "support/trip_report.h"
 
@@ -413,150 +413,12 @@ std::vector<std::string> named_args(const named_group& g,
   return options;
 }
 
-std::vector<std::string> split(const std::string& text, char at) {
-  std::vector<std::string> pieces;
-  size_t from = 0;
-  for (size_t end = text.find(at); end != std::string::npos;
-       end = text.find(at, from)) {
-    pieces.push_back(text.substr(from, end - from));
-    from = end + 1;
-  }
-  pieces.push_back(text.substr(from));
-  return pieces;
-}
-
-// The words of a list one space apart, each name put back as its time.
-std::string as_times(const std::string& list,
-                     const std::map<std::string, std::string>& time_of) {
-  std::string text;
-  for (const std::string& word : split(list, ' ')) {
-    const auto found = time_of.find(word);
-    if (!text.empty()) text += " ";
-    text +=
-        found == time_of.end() ? "<" + word + " is no name>" : found->second;
-  }
-  return text;
-}
-
-std::map<std::string, std::string> times_by_name(const named_group& g) {
-  std::map<std::string, std::string> time_of;
+name_times times_by_name(const named_group& g) {
+  name_times time_of;
   for (size_t k = 0; k < g.times.size(); ++k) {
     time_of[g.names[k]] = std::to_string(g.times[k]);
   }
   return time_of;
-}
-
-// The text with every name on a "Go: " or "Return: " line put back as its
-// time, which must then be the text of the same times without names.
-std::string text_as_times(const std::string& text, const named_group& g) {
-  const std::map<std::string, std::string> time_of = times_by_name(g);
-  std::string back;
-  for (const std::string& line : split(text, '\n')) {
-    std::string plain = line;
-    if (line.compare(0, 4, "Go: ") == 0 && line.back() == ' ') {
-      plain = "Go: " + as_times(line.substr(4, line.size() - 5), time_of) + " ";
-    } else if (line.compare(0, 8, "Return: ") == 0) {
-      plain = "Return: " + as_times(line.substr(8), time_of);
-    }
-    back += plain + "\n";
-  }
-  return back.substr(0, back.size() - 1);
-}
-
-// Where a line's cells begin and end, in code points, as a terminal shows
-// them: cells stand two spaces apart or more, and hold single spaces only.
-struct placed_cell {
-  size_t begin;
-  size_t end;
-  std::string text;
-};
-
-std::vector<placed_cell> place_cells(const std::string& line) {
-  std::vector<placed_cell> cells;
-  size_t column = 0;
-  size_t spaces = 2;
-  for (const char c : line) {
-    if ((static_cast<unsigned char>(c) & 0xc0) == 0x80) {
-      cells.back().text += c;
-      continue;
-    }
-    if (c == ' ') {
-      ++spaces;
-    } else {
-      if (spaces >= 2) {
-        cells.push_back(placed_cell{column, column, ""});
-      } else if (spaces == 1) {
-        cells.back().text += ' ';
-      }
-      cells.back().text += c;
-      cells.back().end = column + 1;
-      spaces = 0;
-    }
-    ++column;
-  }
-  return cells;
-}
-
-constexpr bool right_aligned[] = {true, false, false, true, true, false, false};
-
-// One table's lines, the header and its rows, must line up: Trip, Takes and
-// Clock end, and the others begin, at one column in every line, and each
-// column's widest cell ends two spaces before the next column begins.
-std::string check_alignment(
-    const std::vector<std::vector<placed_cell>>& table) {
-  size_t last_end = 0;
-  for (size_t c = 0; c < 7; ++c) {
-    std::set<size_t> edges;
-    size_t begin = SIZE_MAX;
-    size_t end = 0;
-    for (const std::vector<placed_cell>& cells : table) {
-      edges.insert(right_aligned[c] ? cells[c].end : cells[c].begin);
-      begin = std::min(begin, cells[c].begin);
-      end = std::max(end, cells[c].end);
-    }
-    if (edges.size() != 1 || begin != (c == 0 ? 0 : last_end + 2)) {
-      return "column " + std::to_string(c + 1) + " does not line up";
-    }
-    last_end = end;
-  }
-  return "";
-}
-
-// A named table must line up by code points as the plain one does by
-// bytes, and its cells must be the plain table's once the names are put
-// back as times.  Under --compare there are two tables.
-std::string check_named_table(const std::string& named,
-                              const std::string& plain, const named_group& g) {
-  const std::map<std::string, std::string> time_of = times_by_name(g);
-  const std::vector<std::string> lines = split(named, '\n');
-  const std::vector<std::string> plain_lines = split(plain, '\n');
-  if (lines.size() != plain_lines.size()) return "not the plain table's lines";
-  std::vector<std::vector<placed_cell>> table;
-  for (size_t k = 0; k < lines.size(); ++k) {
-    const std::string at = "line " + std::to_string(k + 1) + ": ";
-    if (!lines[k].empty() && lines[k].back() == ' ') return at + "a space last";
-    std::vector<placed_cell> cells = place_cells(lines[k]);
-    if (cells.size() == 7) {
-      table.push_back(cells);
-    } else if (!table.empty()) {
-      const std::string why = check_alignment(table);
-      if (!why.empty()) return at + why;
-      table.clear();
-    }
-    if (cells.size() == 7 && cells[0].text != "Trip") {
-      for (const size_t c : {2, 5, 6}) {
-        if (cells[c].text != "-") {
-          cells[c].text = as_times(cells[c].text, time_of);
-        }
-      }
-    }
-    const std::vector<placed_cell> expected = place_cells(plain_lines[k]);
-    if (cells.size() != expected.size()) return at + "other cells";
-    for (size_t c = 0; c < cells.size(); ++c) {
-      if (cells[c].text != expected[c].text) return at + cells[c].text;
-    }
-  }
-  return "";
 }
 
 // The same members as without names, and "names" right after "times".
@@ -672,9 +534,10 @@ TEST(OperandsTest, NamedGroupsInEveryFormat) {
         const std::string plain = run(plain_args).out;
         const std::string f = format;
         if (f == "text") {
-          EXPECT_EQ(plain, text_as_times(named.out, g));
+          EXPECT_EQ(plain, text_as_times(named.out, times_by_name(g)));
         } else if (f == "table") {
-          EXPECT_EQ("", check_named_table(named.out, plain, g)) << named.out;
+          EXPECT_EQ("", check_named_table(named.out, plain, times_by_name(g)))
+              << named.out;
         } else if (f == "json") {
           const std::vector<std::string> objects = split(named.out, '\n');
           const std::vector<std::string> plain_objects = split(plain, '\n');

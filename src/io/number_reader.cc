@@ -98,16 +98,22 @@ struct name_or_number {
 
 // Scans from the input's next byte up to the first '=' or the token's end,
 // across blocks.  Returns true where it stopped before a byte, which stays
-// unused, and false at the end of the input or where a read failed.
+// unused, and false at the end of the input or where a read failed.  Each
+// block is scanned as a number first, and its bytes are looked at one by
+// one, and kept, only once it is none or runs on into the next block.
 bool scan_name_or_number(input* in, bool (*ends_token)(char),
                          name_or_number* token) {
   for (;;) {
     const char* stop = in->begin();
-    while (stop != in->end() && *stop != '=' && !ends_token(*stop)) ++stop;
-    add_to_name(token->name, in->begin(), stop);
-    if (!token->number_broken &&
-        scan_number(&token->scan, in->begin(), stop) != stop) {
-      token->number_broken = true;
+    if (!token->number_broken) {
+      stop = scan_number(&token->scan, in->begin(), in->end());
+      token->number_broken = stop != in->end() && !ends_token(*stop);
+    }
+    if (token->number_broken) {
+      while (stop != in->end() && *stop != '=' && !ends_token(*stop)) ++stop;
+    }
+    if (token->number_broken || stop == in->end()) {
+      add_to_name(token->name, in->begin(), stop);
     }
     in->use(static_cast<int32_t>(stop - in->begin()));
     if (stop != in->end()) return true;
@@ -144,6 +150,14 @@ read_status read_named_token(input* in, bool (*ends_token)(char),
                              token_name* name, int32_t* value) {
   name->given = false;
   name->length = 0;
+  // Most tokens are numbers that end within the block they begin in, and
+  // they are read as read_token reads them.
+  number_scan scan;
+  const char* stop = scan_number(&scan, in->begin(), in->end());
+  if (stop != in->end() && ends_token(*stop)) {
+    in->use(static_cast<int32_t>(stop - in->begin()));
+    return finish_number(scan, true, value);
+  }
   name_or_number token{name, number_scan{}};
   if (!scan_name_or_number(in, ends_token, &token)) {
     return in->error() != 0
