@@ -134,7 +134,7 @@ TEST(NumberReaderTest, ANamedTokenIsItsNameBeforeTheFirstEquals) {
        std::string(32, 'm'), 32},
   };
   for (const auto& c : cases) {
-    for (const size_t block : {1, 2, 3, 4096}) {
+    for (const size_t block : {size_t{1}, size_t{2}, size_t{3}, size_t{4096}}) {
       for (const std::string& after : {std::string(), std::string(",9")}) {
         SCOPED_TRACE(::testing::PrintToString(c.token + after) +
                      " in blocks of " + std::to_string(block));
