@@ -187,7 +187,8 @@ void write_svg(output* out, const crossing_group& group,
   svg_text difference{{}, 0};
   if (count == 2) add_difference(&difference, plans);
   width = larger(width, 2 * margin + text_width(difference.length, label_size));
-  // The key's row, and under both plans the row that says how they differ.
+  // The key's row, and with both plans a row under it that says how they
+  // differ.
   const int32_t head_rows = count == 2 ? 2 : 1;
   const int32_t rows = head_rows + count * plan_rows(group.people);
   write_root(out, width, rows * svg_row + 8,
