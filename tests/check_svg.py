@@ -10,6 +10,7 @@ come with the line that says how their totals differ.
 Run as: check_svg.py PROGRAM
 """
 import json
+import os
 import random
 import re
 import subprocess
@@ -198,8 +199,10 @@ def check_picture(program, capacity, times, names, compare, optimal):
            f"the plans' difference said as {said}")
 
 
-# What markup and JSON must escape, and letters past ASCII.
-NAME_LETTERS = "abcXYZ019'\"<>&;éëЖ漢🙂"
+# What markup and JSON must escape, and letters past ASCII, which a
+# Windows program's command line gets in the system's code page instead of
+# UTF-8, so that there they are left out.
+NAME_LETTERS = "abcXYZ019'\"<>&;" + ("" if os.name == "nt" else "éëЖ漢🙂")
 
 
 def random_names(rng, size):
@@ -228,6 +231,8 @@ def main():
               (2, [1, 2, 5, 10], ["Ann", "Bob", "Cal", "Dee"]),
               (3, [1, 2, 11, 13, 16], ["O'Neil", '"', "<", "&", "José"]),
               (2, [7, 7], ["Zoë", "a<b>&amp;c"])]
+    if os.name == "nt":
+        groups = [g for g in groups if all(n.isascii() for n in g[2] or [])]
     rng = random.Random(20261223)
     groups += [random_group(rng) for _ in range(60)]
     faults = 0
