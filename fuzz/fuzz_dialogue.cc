@@ -13,22 +13,30 @@
 // at every space, and the rest is standard input.  A refused command line
 // gets one usage line and status 2, a refused operand one error line and
 // status 1, and a plan in any format must add up; the group on the command
-// line never reads standard input.  A batch answers each group line of its
-// standard input with one object, or two under --compare, or with one CSV
-// row under its header, in order, each with the line's id under --id.
+// line never reads standard input.  Under --compare, text and table end
+// with the line that says how the two totals differ.  A group whose TIMEs
+// have names is run again without them, and each format must then be the
+// same but for the names, and CSV, which has none, the same.  A batch
+// answers each group line of its standard input with one object, or two
+// under --compare, or with one CSV row under its header, in order, each
+// with the line's id under --id; a batch whose lines were all planned is
+// run again with its names cut off and must answer alike but for them.
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
 #include "app/exit_status.h"
 #include "app/program.h"
+#include "io/number_reader.h"
 #include "support/memory_io.h"
+#include "support/named_report.h"
 #include "support/table_report.h"
 #include "support/trip_report.h"
 
@@ -385,8 +393,23 @@ bool check_csv(const plan_request& request, bool batch,
   return refused;
 }
 
+// Every '&' of the markup begins one of the entities that the picture's
+// text uses.
+bool entities_whole(const std::string& output) {
+  for (size_t at = output.find('&'); at != std::string::npos;
+       at = output.find('&', at + 1)) {
+    if (output.compare(at, 4, "&lt;") != 0 &&
+        output.compare(at, 4, "&gt;") != 0 &&
+        output.compare(at, 5, "&amp;") != 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // One standalone picture whose elements open and close in order.
 void check_svg(const std::string& output) {
+  if (!entities_whole(output)) fail("a bare '&' in the picture", output);
   std::vector<std::string> open;
   for (size_t at = output.find('<'); at != std::string::npos;
        at = output.find('<', at + 1)) {
@@ -409,26 +432,45 @@ void check_svg(const std::string& output) {
   }
 }
 
-// What the group on the command line writes when it is planned.
-void check_operand_plan(trip_format format, const std::string& output) {
+// What the group on the command line writes when it is planned; returns
+// the plan's total where the text or the table gives one.  Text and table
+// of names are held to the same plan without them (check_named) instead.
+int64_t check_operand_plan(trip_format format, bool named,
+                           const std::string& output) {
   if (format == trip_format::json) {
     check_json(output);
   } else if (format == trip_format::svg) {
     check_svg(output);
-  } else if (output == capacity_one_line) {
-    return;
+  } else if (output == capacity_one_line || named) {
+    return 0;
   } else if (format == trip_format::text) {
     trip_report report;
     check_trips(parse_plan_text(output, &report), report, output);
+    return report.total;
   } else {
+    table_plan plan;
     check_table(output, output);
+    parse_table_plan(output, &plan);
+    return plan.total;
   }
+  return 0;
+}
+
+// The last line of text and table under --compare, from the two totals.
+std::string difference_line(int64_t greedy, int64_t shortest) {
+  if (greedy == shortest) {
+    return "Both plans take " + std::to_string(greedy) + ".\n";
+  }
+  return "The shortest plan takes " + std::to_string(greedy - shortest) +
+         " less: " + std::to_string(shortest) + " against " +
+         std::to_string(greedy) + ".\n";
 }
 
 // Both plans under --compare: two JSON objects, one picture, or each plan
-// under its heading with an empty line between; a boat of one answers once
-// but in JSON.
-void check_comparison(trip_format format, const std::string& output) {
+// under its heading with an empty line between, and after another, the
+// line that says how they differ; a boat of one answers once but in JSON.
+void check_comparison(trip_format format, bool named,
+                      const std::string& output) {
   static const char greedy[] = "Greedy plan:\n";
   static const char shortest[] = "\nShortest plan:\n";
   if (format == trip_format::svg) return check_svg(output);
@@ -438,13 +480,22 @@ void check_comparison(trip_format format, const std::string& output) {
   if (split == std::string::npos || split == 0) fail("not two plans", output);
   if (format == trip_format::json) {
     check_json(output.substr(0, split));
-    return check_json(output.substr(split));
+    check_json(output.substr(split));
+    return;
   }
   if (!starts_with(output, greedy)) fail("no greedy heading", output);
+  const size_t said = output.rfind("\n\n");
+  if (said == std::string::npos || said < split) fail("no difference", output);
   const size_t first = sizeof greedy - 1;
   const size_t second = split + sizeof shortest - 1;
-  check_operand_plan(format, output.substr(first, split - first));
-  check_operand_plan(format, output.substr(second));
+  const int64_t greedy_total =
+      check_operand_plan(format, named, output.substr(first, split - first));
+  const int64_t shortest_total = check_operand_plan(
+      format, named, output.substr(second, said + 1 - second));
+  if (!named && output.substr(said + 2) !=
+                    difference_line(greedy_total, shortest_total)) {
+    fail("a difference that is not the totals'", output);
+  }
 }
 
 // The dialogue started by the program, in the format asked for.
@@ -487,10 +538,12 @@ struct run_result {
   std::string out;
   std::string err;
   int reads;  // of standard input
+  int status;
 };
 
 // Every outcome but a refusal writes nothing on the error stream.
-void check_success(const command_line& line, int status, const run_result& r) {
+void check_success(const command_line& line, int status, const run_result& r,
+                   bool named) {
   if (!r.err.empty()) fail("an error line without a fault", r.err);
   if (line.what != command::plan) {
     if (status != exit_ok || !ends_with(r.out, "\n"))
@@ -502,14 +555,15 @@ void check_success(const command_line& line, int status, const run_result& r) {
   } else if (line.request.format == trip_format::csv) {
     if (check_csv(line.request, false, r.out)) fail("a CSV error row", r.out);
   } else if (line.request.compare) {
-    check_comparison(line.request.format, r.out);
+    check_comparison(line.request.format, named, r.out);
   } else {
-    check_operand_plan(line.request.format, r.out);
+    check_operand_plan(line.request.format, named, r.out);
   }
 }
 
 // Status, output and error stream as the command line calls for.
-void check_outcome(const command_line& line, int status, const run_result& r) {
+void check_outcome(const command_line& line, int status, const run_result& r,
+                   bool named) {
   if (line.what == command::plan && line.batch) {
     if (!r.err.empty()) fail("an error line from a batch", r.err);
     if (line.request.format != trip_format::csv) {
@@ -531,7 +585,71 @@ void check_outcome(const command_line& line, int status, const run_result& r) {
     if (!r.out.empty()) fail("output with a refused operand", r.out);
     check_error_line(r.err);
   } else {
-    check_success(line, status, r);
+    check_success(line, status, r, named);
+  }
+}
+
+// The names of a group on the command line whose every TIME has one, and
+// each name's time as the program writes it; none otherwise.
+name_times names_of(const command_line& line) {
+  name_times time_of;
+  if (line.what != command::plan || line.batch || line.capacity == nullptr ||
+      line.time_count > max_people) {
+    return time_of;
+  }
+  for (int32_t k = 0; k < line.time_count; ++k) {
+    const char* equals = std::strchr(line.times[k], '=');
+    if (equals == nullptr) return name_times{};
+    time_of[std::string(line.times[k], equals)] =
+        std::to_string(std::strtoll(equals + 1, nullptr, 10));
+  }
+  return time_of;
+}
+
+// The JSON object without its names, which must decode to the names given,
+// in order: every other member is the object of the same times.
+std::string json_without_names(const std::string& object,
+                               const std::vector<std::string>& names) {
+  static const char member[] = ", \"names\": [";
+  const size_t begin = object.find(member);
+  const size_t end = object.find("], \"plan\": ", begin);
+  if (begin == std::string::npos || end == std::string::npos) {
+    fail("no names in a named object", object);
+  }
+  std::vector<std::string> decoded;
+  for (size_t at = begin + sizeof member - 1; at < end; at += 3) {
+    std::string name;
+    for (++at; at < end && object[at] != '"'; ++at) {
+      if (object[at] == '\\') ++at;
+      name += object[at];
+    }
+    decoded.push_back(name);
+  }
+  if (decoded != names) fail("names not as given", object);
+  return object.substr(0, begin) + object.substr(end + 1);
+}
+
+// A named group's output is its plain run's, but for the names.
+void check_named(const command_line& line, const std::string& named,
+                 const std::string& plain, const name_times& time_of,
+                 const std::vector<std::string>& names) {
+  const trip_format format = line.request.format;
+  if (format == trip_format::text && text_as_times(named, time_of) != plain) {
+    fail("names that do not stand where the times did", named);
+  }
+  if (format == trip_format::table) {
+    const std::string why = check_named_table(named, plain, time_of);
+    if (!why.empty()) fail(why.c_str(), named);
+  }
+  if (format == trip_format::json) {
+    std::string without;
+    for (const std::string& object : split(named, '\n')) {
+      if (!object.empty()) without += json_without_names(object, names) + "\n";
+    }
+    if (without != plain) fail("a named object that is not the plain", named);
+  }
+  if (format == trip_format::csv && named != plain) {
+    fail("a CSV row that is not the plain one", named);
   }
 }
 
@@ -567,6 +685,96 @@ split_input split_first_line(const std::string& input) {
   return split;
 }
 
+// Runs the program on the words and standard input, and checks the run.
+run_result run_and_check(const std::vector<std::string>& words,
+                         const std::string& text, bool named) {
+  std::vector<const char*> argv{"river_crossing"};
+  for (const std::string& word : words) argv.push_back(word.c_str());
+  memory_source in(text);
+  memory_sink out;
+  memory_sink err;
+  const int argc = static_cast<int>(argv.size());
+  const int status = run_program(
+      argc, argv.data(), program_io{&in, &out, &err, {no_key, nullptr}});
+  const run_result result{out.taken, err.taken, in.reads, status};
+  check_outcome(parse_command_line(argc, argv.data()), status, result, named);
+  return result;
+}
+
+// A batch with each TIME's name cut off at its first '=', and the names
+// that each line's TIMEs had, by the line's number.
+struct plain_batch {
+  std::string in;
+  std::map<int64_t, std::vector<std::string>> names;
+};
+
+// The separators of a batch line, and the line end.
+bool ends_batch_word(char c) {
+  return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' ||
+         c == ',' || c == '\n';
+}
+
+// Only the words after the capacity, and after the id under --id, are
+// TIMEs; a line that is a comment stays one, since its first word is kept.
+plain_batch strip_batch_names(const std::string& in, bool ids) {
+  plain_batch plain;
+  const size_t first_time = ids ? 2 : 1;
+  int64_t number = 1;
+  size_t word = 0;
+  for (size_t at = 0; at < in.size();) {
+    if (in[at] == '\n' || ends_batch_word(in[at])) {
+      if (in[at] == '\n') {
+        ++number;
+        word = 0;
+      }
+      plain.in += in[at++];
+      continue;
+    }
+    size_t end = at;
+    while (end < in.size() && !ends_batch_word(in[end])) ++end;
+    const std::string text = in.substr(at, end - at);
+    const size_t equals = text.find('=');
+    if (word++ < first_time || equals == std::string::npos) {
+      plain.in += text;
+    } else {
+      plain.names[number].push_back(text.substr(0, equals));
+      plain.in += text.substr(equals + 1);
+    }
+    at = end;
+  }
+  return plain;
+}
+
+// A batch whose every line was planned answers its names cut off as it
+// did, but for the names: its CSV rows are the same, and each JSON object
+// is the same once the names of its line are taken out.
+void check_named_batch(const split_input& given, const command_line& line,
+                       const run_result& named) {
+  if (named.status != exit_ok) return;
+  const plain_batch stripped = strip_batch_names(given.in, line.request.ids);
+  if (stripped.names.empty()) return;
+  const run_result plain = run_and_check(given.words, stripped.in, false);
+  if (plain.status != exit_ok)
+    fail("a batch refused without the names", plain.out);
+  if (line.request.format == trip_format::csv) {
+    if (named.out != plain.out)
+      fail("CSV rows that are not the plain ones", named.out);
+    return;
+  }
+  std::string without;
+  for (const std::string& object : split(named.out, '\n')) {
+    if (object.empty()) continue;
+    const auto names =
+        stripped.names.find(json_numbers(object, "line").front());
+    without += names == stripped.names.end()
+                   ? object
+                   : json_without_names(object, names->second);
+    without += "\n";
+  }
+  if (without != plain.out)
+    fail("a named batch that is not the plain", named.out);
+}
+
 void check_command_line(const std::string& input) {
   const size_t last_nul = input.rfind('\0');
   const split_input split = last_nul == std::string::npos
@@ -574,14 +782,34 @@ void check_command_line(const std::string& input) {
                                 : split_at_nuls(input, last_nul);
   std::vector<const char*> argv{"river_crossing"};
   for (const std::string& word : split.words) argv.push_back(word.c_str());
-  memory_source in(split.in);
-  memory_sink out;
-  memory_sink err;
-  const int argc = static_cast<int>(argv.size());
-  const int status = run_program(
-      argc, argv.data(), program_io{&in, &out, &err, {no_key, nullptr}});
-  check_outcome(parse_command_line(argc, argv.data()), status,
-                run_result{out.taken, err.taken, in.reads});
+  const command_line line =
+      parse_command_line(static_cast<int>(argv.size()), argv.data());
+  const name_times time_of = names_of(line);
+  const run_result named =
+      run_and_check(split.words, split.in, !time_of.empty());
+  if (line.what == command::plan && line.batch) {
+    return check_named_batch(split, line, named);
+  }
+  if (time_of.empty() || named.status != exit_ok) return;
+  // The same words with each TIME's name cut off at its first '=': the
+  // command line's times point into argv, which says which words they are.
+  // A boat of one in text or table reads no TIME, so what follows a name
+  // may be no number, and then the words mean something else without it.
+  std::vector<std::string> plain_words = split.words;
+  std::vector<std::string> names;
+  for (int32_t k = 0; k < line.time_count; ++k) {
+    const auto word = static_cast<size_t>(
+        std::find(argv.begin() + 1, argv.end(), line.times[k]) - argv.begin() -
+        1);
+    const size_t equals = split.words[word].find('=');
+    names.push_back(split.words[word].substr(0, equals));
+    plain_words[word] = split.words[word].substr(equals + 1);
+    int32_t time = 0;
+    if (read_word(plain_words[word].c_str(), &time) != read_status::ok) return;
+  }
+  const run_result plain = run_and_check(plain_words, split.in, false);
+  if (plain.status != exit_ok) fail("refused without the names", plain.err);
+  check_named(line, named.out, plain.out, time_of, names);
 }
 
 }  // namespace

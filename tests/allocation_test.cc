@@ -114,8 +114,12 @@ std::vector<counted_run> run_every_case() {
     all_times += times.back() + " ";
   }
   const std::string inputs[] = {
-      "50 2 " + all_times, "50 7 " + all_times, "3 1", "2 2 1 x",
-      "2 " + all_times + "\n# note\n7," + all_times + "\r\n1 3 4\n2 1 x\n"};
+      "50 2 " + all_times,
+      "50 7 " + all_times,
+      "3 1",
+      "2 2 1 x",
+      "2 " + all_times + "\n# note\n7," + all_times + "\r\n1 3 4\n2 1 x\n",
+      "2,Ann=1,Jos\xc3\xa9=2,Cal=5\n2 Ann=1 Ann=2\n2 Ann=1 2\n"};
   static const struct {
     std::vector<std::string> options;
     bool with_times;  // the group follows on the command line
@@ -135,6 +139,10 @@ std::vector<counted_run> run_every_case() {
       {{"--compare", "-c", "2", "--format=json"}, true},
       {{"--compare", "-c", "1", "--format=svg"}, true},
       {{"-c", "x"}, true},
+      {{"--format=table", "-c2", "Ann=1", "Zo\xc3\xab=2", "Cal=5"}, false},
+      {{"--compare", "--format=svg", "-c2", "Ann=1", "<&>=2"}, false},
+      {{"--compare", "--format=json", "-c2", "Ann=1", "O'Neil=2"}, false},
+      {{"-c2", "Ann=1", "Ann=2"}, false},
       {{"--batch"}, false},
       {{"--batch", "--optimal"}, false},
       {{"--batch", "--compare"}, false},

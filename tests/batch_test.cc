@@ -204,6 +204,36 @@ TEST(BatchTest, AnswersEveryKindOfLine) {
        error(1,
              "time 2 of 2 is out of range; it must be from 0 to "
              "2147483647.")},
+      // A TIME may have a name, which the object gives after the times; it
+      // ends where its time does, so it holds no separator.
+      {{"--batch"},
+       "2,Ann=1,Bob=2,Cal=5,Dee=10\n",
+       0,
+       planned(1).replace(planned(1).find(", \"plan\""), 0,
+                          ", \"names\": [\"Ann\", \"Bob\", \"Cal\", "
+                          "\"Dee\"]")},
+      {{"--batch"},
+       "1 O'Neil=4 \"\\<&=5\n",
+       0,
+       "{\"line\": 1, \"capacity\": 1, \"times\": [4, 5], \"names\": "
+       "[\"O'Neil\", \"\\\"\\\\<&\"], \"plan\": \"greedy\", \"trips\": [], "
+       "\"total\": null, \"reason\": \"No solution. Becuase,boat capacity is "
+       "only one.\"}\n"},
+      {{"--batch"},
+       "2 Ann Lee=1\n2 Ann=1 Ann=2\n2 Ann=1,#2=3\n2 Ann=1, =2\n",
+       1,
+       error(1, "time 1 of 2 is not a whole number.") +
+           error(2, "name 2 of 2 is used twice.") +
+           error(3, "name 2 of 2 begins with '#'.") +
+           error(4, "name 2 of 2 is empty.")},
+      {{"--batch"},
+       "2 " + std::string(100000, 'n') + "=1\n2 Ann=1\n",
+       1,
+       error(1, "name 1 of 1 is longer than 32 bytes.") +
+           "{\"line\": 2, \"capacity\": 2, \"times\": [1], \"names\": "
+           "[\"Ann\"], \"plan\": \"greedy\", \"trips\": [{\"direction\": "
+           "\"go\", \"people\": [1], \"duration\": 1, \"clock\": 1}], "
+           "\"total\": 1}\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args) + " on " +
@@ -225,6 +255,13 @@ TEST(BatchTest, AnswersEveryKindOfLine) {
 std::string with_id(std::string object, const std::string& id) {
   const size_t after_line = object.find(", ") + 2;
   return object.insert(after_line, "\"id\": " + id + ", ");
+}
+
+// The object of 1 2 5 10 given as Ann, Bob, Cal and Dee: the names right
+// after the times.
+std::string with_names(std::string object) {
+  return object.insert(object.find(", \"plan\""),
+                       ", \"names\": [\"Ann\", \"Bob\", \"Cal\", \"Dee\"]");
 }
 
 const char csv_header[] =
@@ -352,6 +389,27 @@ TEST(BatchTest, RepeatsEachLinesIdInItsAnswers) {
            "\"error\": \"" +
            not_utf8 + "\"}\n"},
       {{"--batch", "--id", csv}, "", 0, csv_id_header},
+      // The id comes before the capacity and the named TIMEs, even an id
+      // that holds '='; JSON names the people after the times, and a row
+      // names nobody.
+      {{"--batch", "--id"},
+       "k=1 2 Ann=1 Bob=2 Cal=5 Dee=10\n",
+       0,
+       with_id(with_names(planned(1)), "\"k=1\"")},
+      {{"--batch", "--id", "--compare"},
+       "k,2,Ann=1,Bob=2,Cal=5,Dee=10\nj 2 Ann=1 2\n",
+       1,
+       with_id(with_names(planned(1)), "\"k\"") +
+           with_id(with_names(planned(1, "shortest")), "\"k\"") +
+           "{\"line\": 2, \"id\": \"j\", \"plan\": \"greedy\", \"error\": "
+           "\"time 2 of 2 has no name, but time 1 has one.\"}\n"
+           "{\"line\": 2, \"id\": \"j\", \"plan\": \"shortest\", \"error\": "
+           "\"time 2 of 2 has no name, but time 1 has one.\"}\n"},
+      {{"--batch", "--id", csv},
+       "k=1 2 Ann=1 Bob=2 Cal=5 Dee=10\nj 2 Ann=1 Ann=2\n",
+       1,
+       std::string(csv_id_header) +
+           "1,k=1,2,4,17,5,,\n2,j,2,2,,,,\"name 2 of 2 is used twice.\"\n"},
       {{"--batch", csv, "--id"},
        "\"a\"\\,2,1,2,5,10\r\n\xc3\xa9 1 4 5\n\xff x 1\nk\nk 0 1\n",
        1,
@@ -430,6 +488,15 @@ std::string random_word(std::mt19937* rng) {
   return std::to_string(std::uniform_int_distribution<int32_t>(-5, 60)(*rng));
 }
 
+// The name of the k-th time of a named line, and "=": mostly one of its
+// own, now and then one that the rules refuse, one used before, or none.
+std::string random_name(std::mt19937* rng, size_t k) {
+  static const char* const odd[] = {
+      "", "=", "#x=", "\xff=", "Ann=", "a=b=", "\"<&>=", "O'Neil="};
+  static const char* const endings[] = {"", "\xc3\xa9", "\xc3\xab", "'"};
+  if ((*rng)() % 80 == 0) return odd[(*rng)() % 8];
+  return "p" + std::to_string(k) + endings[(*rng)() % 4] + "=";
+}
 std::string random_separator(std::mt19937* rng) {
   static const char* const separators[] = {" ", ",", "\t", " ,", ",,", "\r"};
   return separators[(*rng)() % 6];
@@ -449,7 +516,12 @@ std::vector<batch_line> random_batch(std::mt19937* rng, std::string* text) {
     }
     batch_line line{{std::to_string((*rng)() % 8)}, number};
     const size_t count = std::uniform_int_distribution<size_t>(1, 52)(*rng);
-    while (line.words.size() <= count) line.words.push_back(random_word(rng));
+    const bool named = (*rng)() % 4 == 0;
+    while (line.words.size() <= count) {
+      const size_t k = line.words.size();
+      line.words.push_back((named ? random_name(rng, k) : "") +
+                           random_word(rng));
+    }
     for (const std::string& word : line.words) {
       *text += word + random_separator(rng);
     }

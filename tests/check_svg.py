@@ -6,10 +6,13 @@ is on exactly the lanes of those aboard over exactly its clock span, and
 every wait is on the bank that replaying the trips says.  Every trip can be
 seen: a trip under 3 px has a mark, on the axis and clear of the lane's other
 marks, and no mark hides a trip.  Chevrons are whole and within their box.
+Lanes and trips are named as the JSON names the people, by time or by name,
+and both plans come with the line that says how their totals differ.
 
 Run as: check_svg.py PROGRAM
 """
 import json
+import os
 import random
 import re
 import subprocess
@@ -35,7 +38,7 @@ def run(program, args):
     result = subprocess.run([program] + args, capture_output=True, check=False)
     expect(result.returncode == 0 and not result.stderr,
            f"status {result.returncode}: {result.stderr!r}")
-    return result.stdout.decode("ascii").replace("\r\n", "\n")
+    return result.stdout.decode("utf-8").replace("\r\n", "\n")
 
 
 def check_document(root, text):
@@ -57,11 +60,37 @@ def scale_of(root):
     return Fraction(found.group(1)), Fraction(found.group(2))
 
 
+def who(plan, place):
+    """A person as the picture names them, by the place from 1."""
+    if "names" in plan:
+        return plan["names"][place - 1]
+    return str(plan["times"][place - 1])
+
+
 def title_of(plan, number, trip):
     way = "->" if trip["direction"] == "go" else "<-"
-    aboard = " ".join(str(plan["times"][p - 1]) for p in trip["people"])
+    aboard = " ".join(who(plan, p) for p in trip["people"])
     return (f"Trip {number} {way} {aboard}: takes {trip['duration']}, "
             f"clock {trip['clock']}")
+
+
+def label_of(plan, index):
+    time = plan["times"][index]
+    if "names" in plan:
+        return f"{plan['names'][index]} ({time})"
+    return f"{index + 1}: {time}"
+
+
+def labels_heading_of(plan):
+    return "name (time)" if "names" in plan else "person: time"
+
+
+def difference_of(plans):
+    greedy, shortest = plans[0]["total"], plans[1]["total"]
+    if greedy == shortest:
+        return f"Both plans take {greedy}."
+    return (f"The shortest plan takes {greedy - shortest} less: {shortest} "
+            f"against {greedy}.")
 
 
 def replay(plan):
@@ -192,7 +221,7 @@ def check_marks(marks, trips, lane_end, axis, what):
 def check_person(lane, index, plan, spans, banks, frame, seen_trips):
     left, scale, axis = frame
     label = lane.find(SVG + "text").text
-    expect(label == f"{index + 1}: {plan['times'][index]}", f"label {label}")
+    expect(label == label_of(plan, index), f"label {label}")
     children = [c for c in lane if c.tag != SVG + "text"]
     rects, marks, trips, boxes = [], [], [], []
     for k, child in enumerate(children):
@@ -262,7 +291,7 @@ def check_plan(group, plan, frame):
     expect(group.get("transform") is None, "a plan has a transform")
     heading = group.find(SVG + "text").text
     column = group.find(SVG + 'text[@class="lane-heading"]')
-    expect(column is not None and column.text == "person: time" and
+    expect(column is not None and column.text == labels_heading_of(plan) and
            Fraction(column.get("x")) == frame[0] - 10,
            "no heading says what the lane labels are")
     name = "Greedy" if plan["plan"] == "greedy" else "Shortest"
@@ -298,8 +327,10 @@ def check_key(root):
                        [], kind)
 
 
-def check_picture(program, capacity, times, compare, optimal):
+def check_picture(program, capacity, times, names, compare, optimal):
     words = [str(t) for t in times]
+    if names:
+        words = [f"{n}={w}" for n, w in zip(names, words)]
     args = ["--format=svg", "-c", str(capacity)] + words
     if compare:
         args.insert(0, "--compare")
@@ -324,13 +355,35 @@ def check_picture(program, capacity, times, compare, optimal):
         axis = (Fraction(line.get("x1")), Fraction(line.get("x2")))
         expect(axis[0] == left and axis[1] > left, f"the axis is {axis}")
         check_plan(group, plan, (left, scale, axis))
+    if names:
+        expect(plans[0]["names"] == names, "the JSON's names are not as given")
+    said = [t.text for t in root.iter(SVG + "text")
+            if t.get("class") == "difference"]
+    expect(said == ([difference_of(plans)] if compare else []),
+           f"the plans' difference said as {said}")
+
+
+# What markup and JSON must escape, and letters past ASCII, which a
+# Windows program's command line gets in the system's code page instead of
+# UTF-8, so that there they are left out.
+NAME_LETTERS = "abcXYZ019'\"<>&;" + ("" if os.name == "nt" else "éëЖ漢🙂")
+
+
+def random_names(rng, size):
+    names = set()
+    while len(names) < size:
+        names.add("".join(rng.choice(NAME_LETTERS)
+                          for _ in range(rng.randint(1, 8))))
+    return rng.sample(sorted(names), size)
 
 
 def random_group(rng):
     top = rng.choice([5, 1000, 2**31 - 1])
     low = rng.choice([0, 0, top - 3 if top > 5 else 0])
     size = rng.randint(1, 50)
-    return rng.randint(2, 55), [rng.randint(low, top) for _ in range(size)]
+    names = random_names(rng, size) if rng.random() < 0.3 else None
+    return (rng.randint(2, 55), [rng.randint(low, top) for _ in range(size)],
+            names)
 
 
 def main():
@@ -340,16 +393,24 @@ def main():
               (2, [2**31 - 1] * 50), (2, [1, 1000000, 1000000, 999999]),
               (2, [1, 2, 5, 100000]), (2, [1, 400, 401, 100000]),
               (2, [1, 3, 1000]), (2, [0] * 50), (3, [1] * 49 + [2**31 - 1])]
+    groups = [(c, t, None) for c, t in groups] + [
+        (2, [1, 2, 5, 10], ["Ann", "Bob", "Cal", "Dee"]),
+        (3, [1, 2, 11, 13, 16], ["O'Neil", '"', "<", "&", "José"]),
+        (2, [7, 7], ["Zoë", "a<b>&amp;c"]),
+        (2, [1, 1000000, 1000000, 999999], ["漢字", "Ж", "🙂", "e"])]
+    if os.name == "nt":
+        groups = [g for g in groups if all(n.isascii() for n in g[2] or [])]
     rng = random.Random(20261223)
     groups += [random_group(rng) for _ in range(60)]
     faults = 0
-    for capacity, times in groups:
+    for capacity, times, names in groups:
         for compare, optimal in ((False, False), (False, True), (True, False)):
             try:
-                check_picture(program, capacity, times, compare, optimal)
+                check_picture(program, capacity, times, names, compare,
+                              optimal)
             except (Fault, ET.ParseError, ValueError) as fault:
                 faults += 1
-                print(f"-c {capacity} {times} compare={compare} "
+                print(f"-c {capacity} {times} {names} compare={compare} "
                       f"optimal={optimal}: {fault}")
     print(f"{len(groups) * 3} pictures read back, {faults} faulty")
     return 1 if faults else 0

@@ -24,11 +24,21 @@ struct answer {
   int32_t number;
 };
 
+// A time's name in a script: none, or its bytes.
+struct scripted_name {
+  bool given;
+  std::string text;
+};
+
 class scripted_numbers final : public number_source {
  public:
-  // counted: the people are the count of the times, as on a batch's line.
-  explicit scripted_numbers(std::vector<answer> script, bool counted = false)
-      : script_(std::move(script)), counted_(counted) {}
+  // counted: the people are the count of the times, as on a batch's line;
+  // names: one a time, where the script has them.
+  explicit scripted_numbers(std::vector<answer> script, bool counted = false,
+                            std::vector<scripted_name> names = {})
+      : script_(std::move(script)),
+        counted_(counted),
+        names_(std::move(names)) {}
   number_read next(asked_value value, int32_t index) override {
     asked += value == asked_value::people     ? "P"
              : value == asked_value::capacity ? "C"
@@ -42,11 +52,23 @@ class scripted_numbers final : public number_source {
 
   bool counts_times() const override { return counted_; }
 
-  std::string asked;  // P, C, the index of each time asked for, ! a slip
+  // A script without names is the dialogue's, which notes no name asked.
+  person_name name_of(int32_t index) override {
+    if (names_.empty()) return person_name{nullptr, 0};
+    asked += "n" + std::to_string(index);
+    const scripted_name& name = names_.at(static_cast<size_t>(index - 1));
+    if (!name.given) return person_name{nullptr, 0};
+    return person_name{name.text.data(),
+                       static_cast<int32_t>(name.text.size())};
+  }
+
+  std::string asked;  // P, C, the index of each time asked for, ! a slip, n
+                      // and the index of each name asked for
 
  private:
   std::vector<answer> script_;
   bool counted_;
+  std::vector<scripted_name> names_;
   size_t next_ = 0;
 };
 
@@ -340,6 +362,220 @@ TEST(GroupRulesTest, AsksAgainForEachSlipAsSoonAsItIsRead) {
     std::vector<int32_t> read{group.people, group.capacity};
     read.insert(read.end(), group.given, group.given + group.people);
     EXPECT_EQ(c.group, read);
+  }
+}
+
+scripted_name named(const std::string& text) {
+  return scripted_name{true, text};
+}
+const scripted_name unnamed{false, ""};
+
+TEST(GroupRulesTest, ChecksEachNameBeforeItsTimeInTheDocumentedOrder) {
+  const auto at_once = boat_of_one_rule::answer_at_once;
+  const auto times_first = boat_of_one_rule::check_times_first;
+  const auto plan = group_verdict::plan;
+  const auto refused = group_verdict::refused;
+  const auto name = asked_value::name;
+  const auto time = asked_value::time;
+  static const struct {
+    const char* case_name;
+    std::vector<scripted_name> names;  // one a time; the times are 2, 4, ...
+    boat_of_one_rule rule;
+    const char* asked;
+    group_verdict verdict;
+    asked_value value = asked_value::people;  // of the refusal
+    int32_t index = 0;
+    refusal_kind kind = refusal_kind::missing;
+    int32_t capacity = 2;
+  } cases[] = {
+      {"named",
+       {named("Ann"), named("Bob"), named("Cal")},
+       at_once,
+       "PCn11n22n33",
+       plan},
+      {"past ASCII, with a no-break space and a dash inside",
+       {named("Jos\xc3\xa9"), named("Zo\xc3\xab\xc2\xa0-#"),
+        named("\xf0\x9f\x99\x82")},
+       at_once,
+       "PCn11n22n33",
+       plan},
+      {"a name is asked for before its time",
+       {named("Ann"), named(""), named("Cal")},
+       at_once,
+       "PCn11n2",
+       refused,
+       name,
+       2,
+       refusal_kind::empty},
+      {"every time named once the first is",
+       {named("Ann"), unnamed, unnamed},
+       at_once,
+       "PCn11n2",
+       refused,
+       time,
+       2,
+       refusal_kind::no_name},
+      {"no time named once the first is not",
+       {unnamed, unnamed, named("Cal")},
+       at_once,
+       "PCn11n22n3",
+       refused,
+       time,
+       3,
+       refusal_kind::stray_name},
+      {"the length before the encoding",
+       {named(std::string(33, '\xff'))},
+       at_once,
+       "PCn1",
+       refused,
+       name,
+       1,
+       refusal_kind::too_long},
+      {"32 bytes are not too long",
+       {named(std::string(32, 'x')), named(std::string(30, 'x') + "\xc3\xa9"),
+        named("y")},
+       at_once,
+       "PCn11n22n33",
+       plan},
+      {"the encoding before the characters",
+       {named("\x01\xff")},
+       at_once,
+       "PCn1",
+       refused,
+       name,
+       1,
+       refusal_kind::not_utf8},
+      {"a surrogate is no UTF-8",
+       {named("\xed\xa0\x80")},
+       at_once,
+       "PCn1",
+       refused,
+       name,
+       1,
+       refusal_kind::not_utf8},
+      {"whitespace before control characters",
+       {named("a\x01\tb")},
+       at_once,
+       "PCn1",
+       refused,
+       name,
+       1,
+       refusal_kind::holds_whitespace},
+      {"a space",
+       {named("Ann Lee")},
+       at_once,
+       "PCn1",
+       refused,
+       name,
+       1,
+       refusal_kind::holds_whitespace},
+      {"a control character before a comma",
+       {named(",\x7f")},
+       at_once,
+       "PCn1",
+       refused,
+       name,
+       1,
+       refusal_kind::holds_control},
+      {"a C1 control character",
+       {named("a\xc2\x9f")},
+       at_once,
+       "PCn1",
+       refused,
+       name,
+       1,
+       refusal_kind::holds_control},
+      {"a NUL",
+       {named(std::string("a\0", 2))},
+       at_once,
+       "PCn1",
+       refused,
+       name,
+       1,
+       refusal_kind::holds_control},
+      {"a comma before the first character",
+       {named("-a,b")},
+       at_once,
+       "PCn1",
+       refused,
+       name,
+       1,
+       refusal_kind::holds_comma},
+      {"a dash first",
+       {named("-a")},
+       at_once,
+       "PCn1",
+       refused,
+       name,
+       1,
+       refusal_kind::begins_with_dash},
+      {"a hash first",
+       {named("#a")},
+       at_once,
+       "PCn1",
+       refused,
+       name,
+       1,
+       refusal_kind::begins_with_hash},
+      {"a name's own rules before the others'",
+       {named("Ann"), named("-a")},
+       at_once,
+       "PCn11n2",
+       refused,
+       name,
+       2,
+       refusal_kind::begins_with_dash},
+      {"a name used twice",
+       {named("Ann"), named("ann"), named("Ann")},
+       at_once,
+       "PCn11n22n3",
+       refused,
+       name,
+       3,
+       refusal_kind::used_twice},
+      {"a boat of one answered at once reads no name",
+       {named(""), named("")},
+       at_once,
+       "PC",
+       group_verdict::boat_of_one,
+       asked_value::people,
+       0,
+       refusal_kind::missing,
+       1},
+      {"a boat of one that checks its times checks its names",
+       {named("Ann"), named("Ann"), named("Cal")},
+       times_first,
+       "PCn11n2",
+       refused,
+       name,
+       2,
+       refusal_kind::used_twice,
+       1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.case_name);
+    const int32_t people = static_cast<int32_t>(c.names.size());
+    std::vector<answer> script = {n(people), n(c.capacity)};
+    for (int32_t k = 1; k <= people; ++k) script.push_back(n(2 * k));
+    scripted_numbers source(script, false, c.names);
+    crossing_group group{};
+    const group_outcome o =
+        read_group(&source, plan_mode::greedy, c.rule, &group);
+    EXPECT_EQ(c.asked, source.asked);
+    EXPECT_EQ(c.verdict, o.verdict);
+    if (c.verdict == plan) {
+      EXPECT_TRUE(group.named);
+      for (int32_t k = 0; k < people; ++k) {
+        const person_name& kept = group.name_of[k];
+        EXPECT_EQ(c.names[static_cast<size_t>(k)].text,
+                  std::string(kept.text, static_cast<size_t>(kept.length)));
+      }
+    }
+    if (c.verdict != refused) continue;
+    EXPECT_EQ(c.value, o.refused.value);
+    EXPECT_EQ(c.index, o.refused.index);
+    EXPECT_EQ(c.kind, o.refused.kind);
+    EXPECT_EQ(people, o.refused.people);
   }
 }
 

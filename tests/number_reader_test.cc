@@ -13,6 +13,7 @@
 
 #include "io/byte_io.h"
 #include "io/input.h"
+#include "support/memory_io.h"
 
 namespace {
 
@@ -97,6 +98,67 @@ TEST(NumberReaderTest, AWordIsASignAndDigitsAlone) {
     EXPECT_EQ(c.status, read_word(c.word, &value));
     if (c.status == read_status::ok) {
       EXPECT_EQ(c.value, value);
+    }
+  }
+}
+
+bool ends_at_comma(char c) { return c == ','; }
+
+// A token with '=' is split at its first one, in blocks of every size, and
+// is read to its end either way, so that the next token starts after it.
+TEST(NumberReaderTest, ANamedTokenIsItsNameBeforeTheFirstEquals) {
+  const std::string long_name(40, 'n');
+  const struct {
+    std::string token;
+    read_status status;
+    int32_t value;
+    bool given;
+    std::string name;  // as kept
+    int32_t length;
+  } cases[] = {
+      {"Ann=5", read_status::ok, 5, true, "Ann", 3},
+      {"Jos\xc3\xa9=-7", read_status::ok, -7, true, "Jos\xc3\xa9", 5},
+      {"=5", read_status::ok, 5, true, "", 0},
+      {"-=+3", read_status::ok, 3, true, "-", 1},
+      {"12", read_status::ok, 12, false, "", 0},
+      {"-2147483648", read_status::ok, INT32_MIN, false, "", 0},
+      {"Ann", read_status::not_a_number, 0, false, "", 0},
+      {"12x", read_status::not_a_number, 0, false, "", 0},
+      {"99999999999", read_status::out_of_range, 0, false, "", 0},
+      {"Ann=", read_status::not_a_number, 0, true, "Ann", 3},
+      {"a=b=3", read_status::not_a_number, 0, true, "a", 1},
+      {"a=3=", read_status::not_a_number, 0, true, "a", 1},
+      {"a=99999999999", read_status::out_of_range, 0, true, "a", 1},
+      {long_name + "=1", read_status::ok, 1, true, long_name.substr(0, 32), 33},
+      {std::string(32, 'm') + "=1", read_status::ok, 1, true,
+       std::string(32, 'm'), 32},
+  };
+  for (const auto& c : cases) {
+    for (const size_t block : {size_t{1}, size_t{2}, size_t{3}, size_t{4096}}) {
+      for (const std::string& after : {std::string(), std::string(",9")}) {
+        SCOPED_TRACE(::testing::PrintToString(c.token + after) +
+                     " in blocks of " + std::to_string(block));
+        memory_source source(c.token + after, block);
+        input in(&source);
+        ASSERT_TRUE(in.fill());
+        token_name name{};
+        int32_t value = -1;
+        EXPECT_EQ(c.status,
+                  read_named_token(&in, ends_at_comma, &name, &value));
+        if (c.status == read_status::ok) {
+          EXPECT_EQ(c.value, value);
+        }
+        EXPECT_EQ(c.given, name.given);
+        if (c.given) {
+          EXPECT_EQ(c.length, name.length);
+          EXPECT_EQ(c.name, std::string(name.text, c.name.size()));
+        }
+        const bool more = in.fill();
+        EXPECT_EQ(!after.empty(), more);
+        if (more) {
+          EXPECT_EQ(',', *in.begin());
+        }
+      }
     }
   }
 }

@@ -9,6 +9,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "app/program.h"
 #include "support/exhaustive_search.h"
 #include "support/memory_io.h"
+#include "support/named_report.h"
 #include "support/table_report.h"
 #include "support/trip_report.h"
 
@@ -393,6 +395,218 @@ TEST(OperandsTest, TableDialogueWithoutAPlanIsThePlainOne) {
       EXPECT_EQ(plain.err, tabled.err);
     }
   }
+}
+
+// A group whose every TIME has a name.
+struct named_group {
+  int32_t capacity;
+  std::vector<std::string> names;
+  std::vector<int32_t> times;
+};
+
+std::vector<std::string> named_args(const named_group& g,
+                                    std::vector<std::string> options) {
+  options.push_back("-c" + std::to_string(g.capacity));
+  for (size_t k = 0; k < g.times.size(); ++k) {
+    options.push_back(g.names[k] + "=" + std::to_string(g.times[k]));
+  }
+  return options;
+}
+
+name_times times_by_name(const named_group& g) {
+  name_times time_of;
+  for (size_t k = 0; k < g.times.size(); ++k) {
+    time_of[g.names[k]] = std::to_string(g.times[k]);
+  }
+  return time_of;
+}
+
+// The same members as without names, and "names" right after "times".
+std::string check_named_json(const std::string& named, const std::string& plain,
+                             const named_group& g) {
+  ordered_json object;
+  ordered_json expected;
+  std::string why = read_json_line(named, &object);
+  if (why.empty()) why = read_json_line(plain, &expected);
+  if (!why.empty()) return why;
+  ordered_json with_names;
+  for (const auto& member : expected.items()) {
+    with_names[member.key()] = member.value();
+    if (member.key() == "times") with_names["names"] = g.names;
+  }
+  if (keys_of(object) != keys_of(with_names)) return "members not in order";
+  return object == with_names ? "" : "not the plain object with its names";
+}
+
+// What markup makes of a name in text.
+std::string as_markup(const std::string& name) {
+  std::string text;
+  for (const char c : name) {
+    text += c == '<'   ? "&lt;"
+            : c == '>' ? "&gt;"
+            : c == '&' ? "&amp;"
+                       : std::string(1, c);
+  }
+  return text;
+}
+
+// Every lane is labelled with its name and time; the rest of the picture
+// is read back by tests/check_svg.py.
+std::string check_named_svg(const std::string& picture, const named_group& g) {
+  for (size_t k = 0; k < g.times.size(); ++k) {
+    const std::string label = "\">" + as_markup(g.names[k]) + " (" +
+                              std::to_string(g.times[k]) + ")</text>";
+    if (picture.find(label) == std::string::npos) return "no label " + label;
+  }
+  return "";
+}
+
+// Names from letters that a terminal, JSON and markup each treat apart.
+std::vector<std::string> random_names(std::mt19937* rng, size_t count) {
+  static const char* const letters[] = {"a",
+                                        "B",
+                                        "z",
+                                        "0",
+                                        "9",
+                                        "'",
+                                        "\"",
+                                        "<",
+                                        ">",
+                                        "&",
+                                        ";",
+                                        "\\",
+                                        "=",
+                                        "\xc3\xa9",
+                                        "\xc3\xab",
+                                        "\xd0\x96",
+                                        "\xe6\xbc\xa2",
+                                        "\xf0\x9f\x99\x82"};
+  std::set<std::string> taken;
+  std::vector<std::string> names;
+  while (names.size() < count) {
+    std::string name;
+    const int length = std::uniform_int_distribution<int>(1, 6)(*rng);
+    for (int k = 0; k < length; ++k) name += letters[(*rng)() % 18];
+    if (name.find('=') != std::string::npos || !taken.insert(name).second) {
+      continue;
+    }
+    names.push_back(name);
+  }
+  return names;
+}
+
+std::vector<named_group> named_groups() {
+  std::vector<named_group> groups = {
+      {2, {"Ann", "Bob", "Cal", "Dee"}, {1, 2, 5, 10}},
+      {3, {"O'Neil", "\"", "<", "&", "Jos\xc3\xa9"}, {1, 2, 11, 13, 16}},
+      {2,
+       {"Zo\xc3\xab", "\xe6\xbc\xa2\xe5\xad\x97", "\xf0\x9f\x99\x82", "a\\b"},
+       {3, 3, 0, 7}},
+      {60, {"x"}, {5}},
+      {2, {std::string(32, 'w'), "y"}, {int32_max, int32_max}},
+  };
+  std::mt19937 rng(26);
+  for (const group& g : groups_for(plan_mode::shortest, 2026, 20)) {
+    groups.push_back({g.capacity, random_names(&rng, g.times.size()), g.times});
+  }
+  return groups;
+}
+
+// Each named group through every format, held to the same group without
+// names: names stand where the times stood, and nothing else changes.
+TEST(OperandsTest, NamedGroupsInEveryFormat) {
+  for (const named_group& g : named_groups()) {
+    for (const std::vector<std::string>& options :
+         std::vector<std::vector<std::string>>{
+             {}, {"--optimal"}, {"--compare"}}) {
+      SCOPED_TRACE(::testing::PrintToString(named_args(g, options)));
+      for (const char* format : {"text", "table", "json", "csv", "svg"}) {
+        SCOPED_TRACE(format);
+        std::vector<std::string> with = options;
+        with.push_back(std::string("--format=") + format);
+        const run_result named = run(named_args(g, with));
+        EXPECT_EQ(exit_ok, named.status);
+        EXPECT_EQ("", named.err);
+        std::vector<std::string> plain_args = with;
+        plain_args.push_back("-c" + std::to_string(g.capacity));
+        for (const int32_t time : g.times)
+          plain_args.push_back(std::to_string(time));
+        const std::string plain = run(plain_args).out;
+        const std::string f = format;
+        if (f == "text") {
+          EXPECT_EQ(plain, text_as_times(named.out, times_by_name(g)));
+        } else if (f == "table") {
+          EXPECT_EQ("", check_named_table(named.out, plain, times_by_name(g)))
+              << named.out;
+        } else if (f == "csv") {
+          EXPECT_EQ(plain, named.out);  // a row names nobody
+        } else if (f == "json") {
+          const std::vector<std::string> objects = split(named.out, '\n');
+          const std::vector<std::string> plain_objects = split(plain, '\n');
+          ASSERT_EQ(plain_objects.size(), objects.size());
+          for (size_t k = 0; k + 1 < objects.size(); ++k) {
+            EXPECT_EQ("", check_named_json(objects[k] + "\n",
+                                           plain_objects[k] + "\n", g));
+          }
+        } else {
+          EXPECT_EQ("", check_named_svg(named.out, g));
+        }
+      }
+    }
+  }
+}
+
+// A name is refused as a time is, in every format alike: one line on the
+// error stream, nothing on standard output, status 1.  Only a boat of one
+// in text and table reads no name, as it reads no time.
+TEST(OperandsTest, RefusesNamesInTheRulesOrderInEveryFormat) {
+  const std::string refused = "river_crossing: ";
+  static const struct {
+    std::vector<std::string> words;  // after the options
+    const char* err;                 // after "river_crossing: "
+  } cases[] = {
+      {{"-c2", "Ann=1", "Bob=2", "Ann=3"}, "name 3 of 3 is used twice."},
+      {{"-c2", "Ann=1", "2"}, "time 2 of 2 has no name, but time 1 has one."},
+      {{"-c2", "1", "Bob=2"}, "time 2 of 2 has a name, but time 1 has none."},
+      {{"-c2", "=1"}, "name 1 of 1 is empty."},
+      {{"-c2", std::string(33, 'x') + "=1"},
+       "name 1 of 1 is longer than 32 bytes."},
+      {{"-c2", "Jos\xe9=1"}, "name 1 of 1 is not valid UTF-8."},
+      {{"-c2", "Ann Lee=1"}, "name 1 of 1 holds whitespace."},
+      {{"-c2", "\x1b[2J=1"}, "name 1 of 1 holds a control character."},
+      {{"-c2", "a,b=1"}, "name 1 of 1 holds a comma."},
+      {{"-c2", "--", "-a=1"}, "name 1 of 1 begins with '-'."},
+      {{"-c2", "#a=1"}, "name 1 of 1 begins with '#'."},
+      // The name comes before its time, and the time after the first '='.
+      {{"-c2", "Ann=x", "=2"}, "time 1 of 2 is not a whole number."},
+      {{"-c2", "Ann=1", "=x"}, "name 2 of 2 is empty."},
+      {{"-c2", "a=b=1"}, "time 1 of 1 is not a whole number."},
+      {{"-c2", "Ann=-1"},
+       "time 1 of 1 is out of range; it must be from 0 to "
+       "2147483647."},
+  };
+  for (const auto& c : cases) {
+    for (const char* format : {"text", "table", "json", "csv", "svg"}) {
+      std::vector<std::string> args{"--optimal",
+                                    std::string("--format=") + format};
+      args.insert(args.end(), c.words.begin(), c.words.end());
+      SCOPED_TRACE(::testing::PrintToString(args));
+      const run_result result = run(args);
+      EXPECT_EQ(exit_refused, result.status);
+      EXPECT_EQ("", result.out);
+      EXPECT_EQ(refused + c.err + "\n", result.err);
+    }
+  }
+  // A word of the command line is one option or one TIME as before names.
+  EXPECT_EQ(exit_usage, run({"-c2", "-a=1"}).status);
+  EXPECT_EQ(capacity_one_line, run({"-c1", "Ann=1", "Ann=2"}).out);
+  EXPECT_EQ(refused + "name 2 of 2 is used twice.\n",
+            run({"--format=json", "-c1", "Ann=1", "Ann=2"}).err);
+  // The dialogue asks for numbers alone.
+  const run_result dialogue = run({}, "2 2 Ann=1 Bob=2");
+  EXPECT_EQ(exit_refused, dialogue.status);
+  EXPECT_NE(std::string::npos,
+            dialogue.out.find("\nError: time 1 of 2 is not a whole number.\n"));
 }
 
 }  // namespace

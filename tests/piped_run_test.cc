@@ -218,12 +218,19 @@ TEST(PipedRunTest, CommandLines) {
        "[{\"direction\": \"go\", \"people\": [1], \"duration\": 4, \"clock\": "
        "4}], \"total\": 4}\n",
        ""},
-      // Both plans, greedy first, each as its own run prints it.
+      // Both plans, greedy first, each as its own run prints it, then in
+      // text and table how they differ.
+      {{"--compare", "-c", "2", "1", "2", "5", "10"},
+       0,
+       "Greedy plan:\n" + seventeen + "\nShortest plan:\n" + seventeen +
+           "\nBoth plans take 17.\n",
+       ""},
       {{"--compare", "-c", "3", "1", "2", "11", "13", "16"},
        0,
        "Greedy plan:\nGo: 1 16 13 \nReturn: 1\nGo: 1 11 2 \n\n"
        "Minimum time required: 28\n\nShortest plan:\nGo: 1 2 \nReturn: 1\n"
-       "Go: 16 13 11 \nReturn: 2\nGo: 1 2 \n\nMinimum time required: 23\n",
+       "Go: 16 13 11 \nReturn: 2\nGo: 1 2 \n\nMinimum time required: 23\n"
+       "\nThe shortest plan takes 5 less: 23 against 28.\n",
        ""},
       {{"-c", "3", "--format=table", "1", "2", "11", "13", "16", "--compare"},
        0,
@@ -243,7 +250,9 @@ TEST(PipedRunTest, CommandLines) {
        "   4  <-    2             2     21  1 2         11 13 16\n"
        "   5  ->    1 2           2     23  -           1 2 11 13 16\n"
        "\n"
-       "Minimum time required: 23\n",
+       "Minimum time required: 23\n"
+       "\n"
+       "The shortest plan takes 5 less: 23 against 28.\n",
        ""},
       {{"--format=json", "--compare", "-c", "9", "4"},
        0,

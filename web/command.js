@@ -8,7 +8,8 @@
 // help names it, so the page never passes an option that the program would
 // refuse; a new option needs one line here and its control in page.html.
 const optionalFeatures = [
-  { name: 'names', help: /NAME=TIME/ }, // a person given as NAME=TIME
+  // a person given as NAME=TIME, which the help writes [NAME=]TIME
+  { name: 'names', help: /NAME=\]?TIME/ },
   { name: 'explain', help: /--explain\b/ }, // the plan explained in words
   { name: 'axis', help: /--axis\b/ }, // --axis=trips, a trip-by-trip axis
   { name: 'csv', help: /\bcsv\b/ }, // --format=csv, the summary

@@ -13,6 +13,7 @@
 #include "format/json.h"
 #include "io/input.h"
 #include "io/line_reader.h"
+#include "io/number_reader.h"
 #include "plan/group.h"
 #include "plan/plan_mode.h"
 
@@ -37,7 +38,8 @@ class flushing_source final : public byte_source {
   output* out_;
 };
 
-// One line as read, its id checked and its numbers not yet.
+// One line as read, its id checked and its numbers not yet.  Each time's
+// name is copied into a table of its own, since the line is not kept.
 struct group_line {
   char id[max_id_bytes];  // under --id, its first bytes
   int32_t id_length;      // up to one past max_id_bytes
@@ -47,15 +49,18 @@ struct group_line {
   int32_t count;  // the times on the line, up to one past max_people
   read_status time_read[max_people];
   int32_t times[max_people];
+  token_name names[max_people];
 };
 
 // Reads the rest of the line after its capacity.  The count stops one past
 // max_people, which refuses the line whatever follows, so that no line is
-// too long to count.
+// too long to count; the names past max_people go where nobody reads them.
 void read_times(line_reader* lines, group_line* g) {
   int32_t value = 0;
+  token_name past{};
   for (;;) {
-    const read_status status = lines->next_number(&value);
+    token_name* name = g->count < max_people ? &g->names[g->count] : &past;
+    const read_status status = lines->next_time(name, &value);
     if (status == read_status::missing) return;
     if (g->count < max_people) {
       g->time_read[g->count] = status;
@@ -107,11 +112,19 @@ class line_numbers final : public number_source {
       case asked_value::capacity:
         return number_read{g_.capacity_read, g_.capacity, 0};
       case asked_value::time:
+      case asked_value::name:
         break;
     }
     return number_read{g_.time_read[index - 1], g_.times[index - 1], 0};
   }
   bool counts_times() const override { return true; }
+
+  // REQUIRES: index is at most max_people.
+  person_name name_of(int32_t index) override {
+    const token_name& name = g_.names[index - 1];
+    if (!name.given) return person_name{nullptr, 0};
+    return person_name{name.text, name.length};
+  }
 
  private:
   const group_line& g_;

@@ -9,8 +9,8 @@ enum exit_status : int {
   // The plan was written, or the answer to a boat of one, or the help or the
   // version was shown; in a batch, every group line was planned.
   exit_ok = 0,
-  // A number was refused, or the input could not be read; in a batch, some
-  // group line was refused.
+  // A number or a name was refused, or the input could not be read; in a
+  // batch, some group line was refused.
   exit_refused = 1,
   // The command line was refused; nothing was read.
   exit_usage = 2,

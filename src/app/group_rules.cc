@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "io/utf8.h"
+
 namespace {
 
 // The range of each value.  With a negative time, every extra round trip of
@@ -14,6 +16,7 @@ value_range range_of(asked_value value, plan_mode mode) {
     case asked_value::capacity:
       return value_range{2, INT32_MAX};
     case asked_value::time:
+    case asked_value::name:
       break;
   }
   return value_range{mode == plan_mode::shortest ? 0 : INT32_MIN, INT32_MAX};
@@ -110,9 +113,110 @@ bool sizes_fit(walk* w) {
   return people_fit(w) && fits(w, asked_value::capacity, 0, w->group->capacity);
 }
 
+bool is_ascii_space(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
+         c == '\r';
+}
+
+bool holds_byte(const person_name& name, bool (*is)(char)) {
+  for (int32_t k = 0; k < name.length; ++k) {
+    if (is(name.text[k])) return true;
+  }
+  return false;
+}
+
+bool is_empty(const person_name& name) { return name.length == 0; }
+
+bool is_too_long(const person_name& name) {
+  return name.length > max_name_bytes;
+}
+
+bool is_not_utf8(const person_name& name) {
+  return !is_valid_utf8(name.text, name.length);
+}
+
+bool holds_whitespace(const person_name& name) {
+  return holds_byte(name, is_ascii_space);
+}
+
+// C0 and DEL are single bytes; C1, U+0080 to U+009F, is C2 80 to C2 9F in
+// the well-formed UTF-8 that the rules before this one leave.
+bool holds_control(const person_name& name) {
+  for (int32_t k = 0; k < name.length; ++k) {
+    const auto byte = static_cast<unsigned char>(name.text[k]);
+    if (byte < 0x20 || byte == 0x7f) return true;
+    if (byte == 0xc2 && static_cast<unsigned char>(name.text[k + 1]) < 0xa0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool holds_comma(const person_name& name) {
+  return holds_byte(name, [](char c) { return c == ','; });
+}
+
+bool begins_with_dash(const person_name& name) { return name.text[0] == '-'; }
+
+bool begins_with_hash(const person_name& name) { return name.text[0] == '#'; }
+
+// The rules of one name, in the order of refusal_kind: the length first, so
+// that no byte past max_name_bytes is looked at, and the encoding before
+// the characters.
+const struct {
+  refusal_kind kind;
+  bool (*broken)(const person_name&);
+} name_rules[] = {
+    {refusal_kind::empty, is_empty},
+    {refusal_kind::too_long, is_too_long},
+    {refusal_kind::not_utf8, is_not_utf8},
+    {refusal_kind::holds_whitespace, holds_whitespace},
+    {refusal_kind::holds_control, holds_control},
+    {refusal_kind::holds_comma, holds_comma},
+    {refusal_kind::begins_with_dash, begins_with_dash},
+    {refusal_kind::begins_with_hash, begins_with_hash},
+};
+
+// By hand rather than with memcmp, as operands.cc finds '=': a name is
+// short, and the loader then has one symbol less to look up.
+bool same_name(const person_name& a, const person_name& b) {
+  if (a.length != b.length) return false;
+  for (int32_t k = 0; k < a.length; ++k) {
+    if (a.text[k] != b.text[k]) return false;
+  }
+  return true;
+}
+
+// Checks the name given with time index, and notes it in the group.  Time 1
+// says whether the group has names at all.
+bool name_fits(walk* w, int32_t index) {
+  crossing_group* group = w->group;
+  const person_name name = w->source->name_of(index);
+  const bool named = name.text != nullptr;
+  if (index == 1) group->named = named;
+  if (named != group->named) {
+    return refuse(w, named ? refusal_kind::stray_name : refusal_kind::no_name,
+                  asked_value::time, index, 0);
+  }
+  if (!named) return true;
+  for (const auto& rule : name_rules) {
+    if (rule.broken(name)) {
+      return refuse(w, rule.kind, asked_value::name, index, 0);
+    }
+  }
+  for (int32_t k = 0; k + 1 < index; ++k) {
+    if (same_name(group->name_of[k], name)) {
+      return refuse(w, refusal_kind::used_twice, asked_value::name, index, 0);
+    }
+  }
+  group->name_of[index - 1] = name;
+  return true;
+}
+
 bool read_times(walk* w) {
   for (int32_t k = 0; k < w->group->people; ++k) {
-    if (!take_fitting(w, asked_value::time, k + 1, &w->group->given[k])) {
+    if (!name_fits(w, k + 1) ||
+        !take_fitting(w, asked_value::time, k + 1, &w->group->given[k])) {
       return false;
     }
   }

@@ -13,7 +13,8 @@
 #include "plan/plan_mode.h"
 
 // The values that the program asks for, so that a refusal can name one.
-enum class asked_value { people, capacity, time };
+// A name comes with its time, NAME=TIME, and is never asked for alone.
+enum class asked_value { people, capacity, time, name };
 
 // Why a value was refused.
 enum class refusal_kind {
@@ -22,6 +23,19 @@ enum class refusal_kind {
   missing,     // the numbers ended before it
   unreadable,  // a read failed; refusal::error says why
   no_times,    // a count of TIMEs that holds none (number_source)
+  // Either every time has a name or none has; time 1 says which.
+  no_name,     // a time without a name, where time 1 has one
+  stray_name,  // a time with a name, where time 1 has none
+  // The rules of one name, for asked_value::name, in the order checked.
+  empty,
+  too_long,  // more than max_name_bytes
+  not_utf8,
+  holds_whitespace,  // ASCII whitespace
+  holds_control,     // a control character: C0, DEL or C1
+  holds_comma,
+  begins_with_dash,
+  begins_with_hash,
+  used_twice,  // by an earlier person of the group
 };
 
 // The numbers a value must be from and to.
@@ -34,7 +48,7 @@ struct value_range {
 struct refusal {
   refusal_kind kind;
   asked_value value;
-  int32_t index;      // 1-based, for asked_value::time
+  int32_t index;      // 1-based, for asked_value::time and name
   int32_t people;     // the group's size, for "time 2 of 3"
   value_range range;  // where the value had to be
   int error;          // the system's reason, for refusal_kind::unreadable
@@ -63,6 +77,14 @@ class number_source {
   // Hears of a slip (a value that is not a number, or out of range) that
   // the walk asks for again at once, with slip_rule::ask_again only.
   virtual void slipped(const refusal& /*r*/) {}
+  // The name given with time index (1-based), whose text is null where
+  // there is none; asked for before that time.  A name longer than
+  // max_name_bytes may hold no more than that many bytes, since its length
+  // refuses it before any byte is looked at.  The text must outlive the
+  // group read.  A source that does not say otherwise has no names.
+  virtual person_name name_of(int32_t /*index*/) {
+    return person_name{nullptr, 0};
+  }
 
  protected:
   ~number_source() = default;
@@ -90,10 +112,12 @@ struct group_outcome {
 
 // Reads and checks the number of people, then the capacity as a number, a
 // boat of one, the number of people's range, the capacity's range, and each
-// time in turn, stopping at the first refusal.  With slip_rule::ask_again
-// each value is checked as soon as it is read, so the number of people's
-// range comes before the capacity.  The group's numbers go to *group as
-// they are read.
+// time in turn, stopping at the first refusal.  With each time, its name
+// comes first: whether it has one as time 1 has, then the rules of one name
+// in the order of refusal_kind, then that no earlier person has it; then
+// the time itself.  With slip_rule::ask_again each number is checked as
+// soon as it is read, so the number of people's range comes before the
+// capacity.  The group's numbers and names go to *group as they are read.
 group_outcome read_group(number_source* source, plan_mode mode,
                          boat_of_one_rule one, crossing_group* group,
                          slip_rule slips = slip_rule::end_walk);

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "io/number_reader.h"
+
 namespace {
 
 // The escapes that have a name of their own, each two characters long.
@@ -51,11 +53,51 @@ void write_name(output* out, const refusal& r) {
       return;
     case asked_value::time:
       out->write("time ");
-      out->write_number(r.index);
-      out->write(" of ");
-      out->write_number(r.people);
-      return;
+      break;
+    case asked_value::name:
+      out->write("name ");
+      break;
   }
+  out->write_number(r.index);
+  out->write(" of ");
+  out->write_number(r.people);
+}
+
+// The words after the value's name of each refusal that quotes nothing
+// but the value's place: a name's refusal never repeats the name, so that
+// its words stay printable ASCII in every message and in a JSON string.
+const char* plain_words(refusal_kind kind) {
+  switch (kind) {
+    case refusal_kind::not_a_number:
+      return " is not a whole number";
+    case refusal_kind::no_name:
+      return " has no name, but time 1 has one";
+    case refusal_kind::stray_name:
+      return " has a name, but time 1 has none";
+    case refusal_kind::empty:
+      return " is empty";
+    case refusal_kind::not_utf8:
+      return " is not valid UTF-8";
+    case refusal_kind::holds_whitespace:
+      return " holds whitespace";
+    case refusal_kind::holds_control:
+      return " holds a control character";
+    case refusal_kind::holds_comma:
+      return " holds a comma";
+    case refusal_kind::begins_with_dash:
+      return " begins with '-'";
+    case refusal_kind::begins_with_hash:
+      return " begins with '#'";
+    case refusal_kind::used_twice:
+      return " is used twice";
+    case refusal_kind::out_of_range:
+    case refusal_kind::missing:
+    case refusal_kind::unreadable:
+    case refusal_kind::no_times:
+    case refusal_kind::too_long:
+      break;
+  }
+  return "";
 }
 
 // The system's words for a failed read or write, after a colon.
@@ -124,8 +166,12 @@ void write_refusal(output* out, const refusal& r) {
   }
   if (r.kind == refusal_kind::missing) out->write("the input ended before ");
   write_name(out, r);
-  if (r.kind == refusal_kind::not_a_number)
-    out->write(" is not a whole number");
+  out->write_text(plain_words(r.kind));
+  if (r.kind == refusal_kind::too_long) {
+    out->write(" is longer than ");
+    out->write_number(max_name_bytes);
+    out->write(" bytes");
+  }
   if (r.kind == refusal_kind::out_of_range) {
     out->write(" is out of range; it must be from ");
     out->write_number(r.range.lowest);
@@ -191,7 +237,7 @@ void write_help(output* out) {
       "river_crossing [--optimal] [--format=text|table]\n"
       "river_crossing [--optimal | --compare] "
       "[--format=text|table|json|csv|svg]\n"
-      "               --capacity=C TIME...\n"
+      "               --capacity=C [NAME=]TIME...\n"
       "river_crossing --batch [--optimal | --compare] [--id] "
       "[--format=json|csv]\n"
       "river_crossing -h | --help | --version\n"
@@ -199,19 +245,24 @@ void write_help(output* out) {
       "Plans how a group crosses a river in one boat that somebody has to\n"
       "bring back, and prints every trip and the total time.  With no TIME,\n"
       "asks for the number of people, the capacity and each crossing time.\n"
+      "A TIME may carry a name, as in Ann=5: then every TIME must, and the\n"
+      "plan lists people by name.  A name has 1 to 32 bytes of UTF-8, no\n"
+      "whitespace, comma or control character, does not begin with - or #,\n"
+      "and no two people share one.\n"
       "\n"
       "Options:\n"
       "  -c, --capacity=C  the boat carries C; the TIMEs are the group\n"
       "  --format=F        text (the default), table, or with TIMEs json, csv\n"
       "                    (a summary row) or svg (a picture of the crossing)\n"
       "  --optimal         print a shortest crossing, not the greedy plan\n"
-      "  --compare         print the greedy plan, then a shortest (with "
-      "TIMEs)\n"
-      "  --batch           plan each line of standard input (C TIME...) as a\n"
-      "                    group, and write one JSON object a line, or with\n"
-      "                    --format=csv a header and one row a line\n"
+      "  --compare         print the greedy plan, then a shortest, then how\n"
+      "                    much shorter it is (with TIMEs)\n"
+      "  --batch           plan each line of standard input (C "
+      "[NAME=]TIME...)\n"
+      "                    as a group, and write one JSON object a line, or\n"
+      "                    with --format=csv a header and one row a line\n"
       "  --id              with --batch, each line begins with an id (ID C\n"
-      "                    TIME...), which its answer repeats\n"
+      "                    [NAME=]TIME...), which its answer repeats\n"
       "  -h, --help        show this help and exit\n"
       "  --version         show the version and exit\n"
       "\n"
@@ -222,8 +273,8 @@ void write_help(output* out) {
       "Exit status:\n"
       "  0  the plan was printed, or the boat's capacity was 1; with --batch,\n"
       "     every group line was planned\n"
-      "  1  a number was refused, or the input could not be read; with\n"
-      "     --batch, some line was refused\n"
+      "  1  a number or a name was refused, or the input could not be read;\n"
+      "     with --batch, some line was refused\n"
       "  2  the command line was refused\n"
       "  3  standard output could not be written\n");
 }

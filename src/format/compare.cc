@@ -2,6 +2,7 @@
 
 #include "format/csv.h"
 #include "format/svg.h"
+#include "format/svg_text.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ void write_heading(output* out, plan_mode mode) {
 
 }  // namespace
 
+// Scripts read the totals of JSON and CSV themselves, so only the text and
+// the table end with the line that says how the plans differ.
 void write_comparison(output* out, trip_format format,
                       const crossing_group& group, const shown_plan* plans,
                       input_line line) {
@@ -32,4 +35,10 @@ void write_comparison(output* out, trip_format format,
     }
     write_plan(out, format, group, plans[k], line);
   }
+  if (format == trip_format::json) return;
+  svg_text difference{{}, 0};
+  add_difference(&difference, plans);
+  out->end_line();
+  out->write(difference.text, difference.length);
+  out->end_line();
 }

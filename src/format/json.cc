@@ -46,7 +46,26 @@ void write_plan_name(output* out, plan_mode mode) {
   out->write("\"");
 }
 
-// Everything up to the trips; every name written here needs no escaping.
+// Writes a person's name as a JSON string.
+void write_name(output* out, const person_name& name) {
+  out->write("\"");
+  write_json_text(out, name.text, name.length);
+  out->write("\"");
+}
+
+// The names, in the order of the times, where the group has them.
+void write_names(output* out, const crossing_group& group) {
+  if (!group.named) return;
+  out->write(", \"names\": [");
+  for (int32_t k = 0; k < group.people; ++k) {
+    if (k > 0) out->write(", ");
+    write_name(out, group.name_of[k]);
+  }
+  out->write("]");
+}
+
+// Everything up to the trips; every word written here but the id and the
+// names needs no escaping.
 void write_head(output* out, const crossing_group& group, plan_mode mode,
                 input_line line) {
   out->write("{");
@@ -58,7 +77,9 @@ void write_head(output* out, const crossing_group& group, plan_mode mode,
     if (k > 0) out->write(", ");
     out->write_number(group.given[k]);
   }
-  out->write("], ");
+  out->write("]");
+  write_names(out, group);
+  out->write(", ");
   write_plan_name(out, mode);
   out->write(", \"trips\": [");
 }

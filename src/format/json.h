@@ -1,6 +1,6 @@
 // The plan as one JSON object on one line, for scripts: the group as given,
-// and every trip with the places of those aboard, its duration and the
-// clock after it.
+// its names too where it has them, and every trip with the places of those
+// aboard, its duration and the clock after it.
 
 #ifndef RIVER_CROSSING_FORMAT_JSON_H_
 #define RIVER_CROSSING_FORMAT_JSON_H_

@@ -178,6 +178,16 @@ int64_t heading_room(const svg_text& heading) {
   return 2 * margin + text_width(heading.length, svg_heading_size + 4);
 }
 
+// The row under the key that says how the two plans differ.
+void write_difference(output* out, const svg_text& line) {
+  out->write("<text class=\"difference\" x=\"20\" y=\"");
+  out->write_number(svg_row + 22);
+  out->write("\">");
+  out->write(line.text, line.length);
+  out->write("</text>");
+  out->end_line();
+}
+
 }  // namespace
 
 void write_svg(output* out, const crossing_group& group,
@@ -189,7 +199,13 @@ void write_svg(output* out, const crossing_group& group,
   for (int32_t k = 0; k < count; ++k) {
     width = larger(width, heading_room(plan_heading(group, plans[k])));
   }
-  const int32_t rows = 1 + count * plan_rows(group.people);
+  svg_text difference{{}, 0};
+  if (count == 2) add_difference(&difference, plans);
+  width = larger(width, 2 * margin + text_width(difference.length, label_size));
+  // The key's row, and with both plans a row under it that says how they
+  // differ.
+  const int32_t head_rows = count == 2 ? 2 : 1;
+  const int32_t rows = head_rows + count * plan_rows(group.people);
   write_root(out, width, rows * svg_row + 8, picture_title(group, plans, count),
              style);
   write_scale(out, frame.scale);
@@ -198,8 +214,9 @@ void write_svg(output* out, const crossing_group& group,
       "fill=\"#ffffff\"/>");
   out->end_line();
   write_key(out);
+  if (count == 2) write_difference(out, difference);
   for (int32_t k = 0; k < count; ++k) {
-    const int32_t top = (1 + k * plan_rows(group.people)) * svg_row;
+    const int32_t top = (head_rows + k * plan_rows(group.people)) * svg_row;
     write_svg_plan(out, group, plans[k], frame, top);
   }
   out->write("</svg>");

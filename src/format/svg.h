@@ -15,7 +15,8 @@
 #include "plan/plan_mode.h"
 
 // Writes the picture of one plan, or of two stacked in the order given on
-// one time axis scaled to the longer total.
+// one time axis scaled to the longer total, under a line that says how
+// they differ.
 // REQUIRES: count is 1 or 2; group ordered; each list made for group in
 // its mode; no time negative.
 void write_svg(output* out, const crossing_group& group,

@@ -8,7 +8,37 @@ namespace {
 
 constexpr int32_t label_size = 16;
 constexpr int32_t heading_size = 14;
+// What the labels' two parts are: a place and a time, or with names a
+// name and a time.
 const char labels_heading[] = "person: time";
+const char named_labels_heading[] = "name (time)";
+
+// Writes a person's name as XML text: the UTF-8 as it is, but for the
+// characters that markup gives a meaning, as entities.
+void write_name(output* out, const person_name& name) {
+  for (int32_t k = 0; k < name.length; ++k) {
+    const char c = name.text[k];
+    if (c == '<') {
+      out->write("&lt;");
+    } else if (c == '>') {
+      out->write("&gt;");
+    } else if (c == '&') {
+      out->write("&amp;");
+    } else {
+      out->write(&c, 1);
+    }
+  }
+}
+
+// A person as a trip's title names them: by time, or by name where the
+// group has names.
+void write_aboard(output* out, const crossing_group& group, int32_t place) {
+  if (group.named) {
+    write_name(out, group.name_of[place]);
+  } else {
+    out->write_number(group.given[place]);
+  }
+}
 
 bool aboard(const trip_list& list, const trip& t, int32_t place) {
   for (int32_t k = t.first; k < t.first + t.count; ++k) {
@@ -58,8 +88,9 @@ struct person_trips {
   int64_t total;  // of the whole plan
 };
 
-// As the table's row: "Trip 3 -> 10 5: takes 10, clock 13", and the end of
-// the rect or mark that names the person's k-th trip.
+// As the table's row: "Trip 3 -> 10 5: takes 10, clock 13", or with names
+// "Trip 3 -> Dee Cal: takes 10, clock 13", and the end of the rect or mark
+// that names the person's k-th trip.
 void write_title(output* out, const crossing_group& group,
                  const trip_list& list, const person_trips& person, int32_t k) {
   const int32_t i = person.trips[k];
@@ -75,7 +106,7 @@ void write_title(output* out, const crossing_group& group,
   }
   for (int32_t name = t.first; name < t.first + t.count; ++name) {
     out->write(" ");
-    out->write_number(group.given[list.names[name]]);
+    write_aboard(out, group, list.names[name]);
   }
   out->write(": takes ");
   out->write_number(duration);
@@ -155,6 +186,7 @@ void write_marks(output* out, const crossing_group& group,
   }
 }
 
+// "2: 13", the place and the time, or with names "Ann (13)".
 void write_label(output* out, const crossing_group& group, int32_t place,
                  const svg_scale& scale, int32_t row_top) {
   out->write("<text class=\"lane\" x=\"");
@@ -162,9 +194,16 @@ void write_label(output* out, const crossing_group& group, int32_t place,
   out->write("\" y=\"");
   out->write_number(row_top + svg_lane_inset + 18);
   out->write("\">");
-  out->write_number(place + 1);
-  out->write(": ");
-  out->write_number(group.given[place]);
+  if (group.named) {
+    write_name(out, group.name_of[place]);
+    out->write(" (");
+    out->write_number(group.given[place]);
+    out->write(")");
+  } else {
+    out->write_number(place + 1);
+    out->write(": ");
+    out->write_number(group.given[place]);
+  }
   out->write("</text>");
   out->end_line();
 }
@@ -196,14 +235,14 @@ void write_person(output* out, const crossing_group& group,
   out->end_line();
 }
 
-void write_labels_heading(output* out, const svg_scale& scale,
-                          int32_t lanes_top) {
+void write_labels_heading(output* out, const crossing_group& group,
+                          const svg_scale& scale, int32_t lanes_top) {
   out->write("<text class=\"lane-heading\" x=\"");
   out->write_number(scale.left - 10);
   out->write("\" y=\"");
   out->write_number(lanes_top - 2);
   out->write("\">");
-  out->write(labels_heading);
+  out->write_text(group.named ? named_labels_heading : labels_heading);
   out->write("</text>");
   out->end_line();
 }
@@ -212,22 +251,27 @@ int32_t larger(int32_t a, int32_t b) { return a > b ? a : b; }
 
 }  // namespace
 
+// A name is measured in bytes: a character beyond ASCII is no wider than
+// its bytes' room for digits.
 int32_t lane_labels_width(const crossing_group& group) {
   int32_t widest = 0;
   for (int32_t k = 0; k < group.people; ++k) {
-    widest = larger(widest, digit_count(group.given[k]));
+    const int32_t time = digit_count(group.given[k]);
+    const int32_t label = group.named ? group.name_of[k].length + 3 + time
+                                      : digit_count(group.people) + 2 + time;
+    widest = larger(widest, label);
   }
-  const int32_t label = digit_count(group.people) + 2 + widest;
-  constexpr int32_t heading_length =
-      static_cast<int32_t>(sizeof labels_heading - 1);
-  return larger(text_width(label, label_size),
+  const int32_t heading_length =
+      static_cast<int32_t>(group.named ? sizeof named_labels_heading - 1
+                                       : sizeof labels_heading - 1);
+  return larger(text_width(widest, label_size),
                 text_width(heading_length, heading_size));
 }
 
 void write_svg_lanes(output* out, const crossing_group& group,
                      const trip_list& list, int32_t lanes_top,
                      const svg_scale& scale, int64_t axis_end) {
-  write_labels_heading(out, scale, lanes_top);
+  write_labels_heading(out, group, scale, lanes_top);
   const svg_stretch axis{milli_x(scale, 0), milli_x(scale, 2 * axis_end)};
   for (int32_t place = 0; place < group.people; ++place) {
     write_person(out, group, list, scale, axis, place,

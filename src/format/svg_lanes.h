@@ -1,7 +1,8 @@
 // The lanes of a plan in a picture: for each person, in the order of the
-// times as given, rects that say where that person is from clock 0 to the
-// total, with a title on every trip that names it as the table's row does,
-// and a mark over every trip too short to see.
+// times as given, a label and rects that say where that person is from
+// clock 0 to the total, with a title on every trip that names it as the
+// table's row does, by name where the group has names, and a mark over
+// every trip too short to see.
 
 #ifndef RIVER_CROSSING_FORMAT_SVG_LANES_H_
 #define RIVER_CROSSING_FORMAT_SVG_LANES_H_
@@ -20,8 +21,9 @@ constexpr int32_t svg_row = 32;
 constexpr int32_t svg_lane_inset = 4;
 constexpr int32_t svg_lane_height = 24;
 
-// The pixels that the lanes' labels, such as "12: 2147483647", and the
-// heading over them take, right of which the lanes begin.
+// The pixels that the lanes' labels, such as "12: 2147483647" or
+// "Ann (2147483647)", and the heading over them take, right of which the
+// lanes begin.
 int32_t lane_labels_width(const crossing_group& group);
 
 // Writes the heading of the labels and then one group of class "person" per

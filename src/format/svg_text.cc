@@ -32,6 +32,27 @@ void add_group_size(svg_text* line, int64_t people, int32_t capacity) {
   add_number(line, capacity);
 }
 
+void add_difference(svg_text* line, const shown_plan* plans) {
+  if (plans[0].total == plans[1].total) {
+    add_words(line, "Both plans take ");
+    add_number(line, plans[0].total);
+    add_words(line, ".");
+    return;
+  }
+  const bool second_shorter = plans[1].total < plans[0].total;
+  const shown_plan& shorter = plans[second_shorter ? 1 : 0];
+  const shown_plan& longer = plans[second_shorter ? 0 : 1];
+  add_words(line, "The ");
+  add_words(line, plan_name(shorter.mode));
+  add_words(line, " plan takes ");
+  add_number(line, longer.total - shorter.total);
+  add_words(line, " less: ");
+  add_number(line, shorter.total);
+  add_words(line, " against ");
+  add_number(line, longer.total);
+  add_words(line, ".");
+}
+
 int32_t digit_count(int64_t value) {
   char text[max_number_length];
   return format_number(value, text);

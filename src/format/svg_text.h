@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "io/output.h"
+#include "plan/plan.h"
 #include "plan/plan_mode.h"
 
 struct svg_text {
@@ -24,6 +25,11 @@ void add_plan_name(svg_text* line, const plan_mode* modes, int32_t count);
 
 // ": 5 people, boat of 3", or ": 1 person, ...".
 void add_group_size(svg_text* line, int64_t people, int32_t capacity);
+
+// The line that says how two plans' totals differ: "The shortest plan takes
+// 5 less: 23 against 28.", or "Both plans take 23." when they are equally
+// long.  The text and the table end with it, and a picture shows it.
+void add_difference(svg_text* line, const shown_plan* plans);
 
 // How many digits value has in plain decimal.
 int32_t digit_count(int64_t value);

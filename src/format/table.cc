@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "io/number_reader.h"
 #include "io/number_writer.h"
+#include "io/utf8.h"
 
 namespace {
 
@@ -11,8 +13,10 @@ const char* const headers[column_count] = {
     "Trip", "Boat", "Aboard", "Takes", "Clock", "Start bank", "Far bank"};
 constexpr bool right_aligned[column_count] = {true, false, false, true,
                                               true, false, false};
-// Room for the longest cell: everybody's times, one space apart.
-constexpr int32_t cell_room = max_people * (max_number_length + 1);
+// Room for the longest cell: everybody's times or names, one space apart.
+constexpr int32_t person_room =
+    max_number_length > max_name_bytes ? max_number_length : max_name_bytes;
+constexpr int32_t cell_room = max_people * (person_room + 1);
 
 // Where everybody stands after the trip last taken, and the time then.
 struct table_walk {
@@ -35,23 +39,34 @@ void take_trip(table_walk* w) {
   w->clock += trip_duration(w->list, w->trip, w->group);
 }
 
+// A person as the cells name them, by time, or by name where the group
+// has names; returns the bytes written.
+int32_t format_person(const crossing_group& group, int32_t place, char* text) {
+  if (!group.named) return format_number(group.given[place], text);
+  const person_name& name = group.name_of[place];
+  std::memcpy(text, name.text, static_cast<size_t>(name.length));
+  return name.length;
+}
+
 int32_t format_aboard(const table_walk& w, char* text) {
   const trip& t = w.list.trips[w.trip];
   int32_t length = 0;
   for (int32_t k = t.first; k < t.first + t.count; ++k) {
     if (length > 0) text[length++] = ' ';
-    length += format_number(w.group.given[w.list.names[k]], text + length);
+    length += format_person(w.group, w.list.names[k], text + length);
   }
   return length;
 }
 
-// The ranks go from the fastest up, so the bank comes out ascending.
+// The ranks go from the fastest up, so the bank comes out in ascending
+// order of times, named or not.
 int32_t format_bank(const table_walk& w, int32_t side, char* text) {
   int32_t length = 0;
   for (int32_t rank = 0; rank < w.group.people; ++rank) {
-    if (w.far_side[w.group.places[rank]] != side) continue;
+    const int32_t place = w.group.places[rank];
+    if (w.far_side[place] != side) continue;
     if (length > 0) text[length++] = ' ';
-    length += format_number(w.group.times[rank], text + length);
+    length += format_person(w.group, place, text + length);
   }
   if (length == 0) text[length++] = '-';
   return length;
@@ -84,11 +99,12 @@ void write_spaces(output* out, int32_t count) {
 }
 
 // The last column is left-aligned and never padded, so no line ends in a
-// space.
+// space.  A cell is as wide as a terminal shows it, in code points: a name
+// beyond ASCII has more bytes than columns.
 void write_cell(output* out, int32_t column, const char* text, int32_t length,
                 const int32_t* widths) {
   if (column > 0) out->write("  ", 2);
-  const int32_t pad = widths[column] - length;
+  const int32_t pad = widths[column] - count_code_points(text, length);
   if (right_aligned[column]) write_spaces(out, pad);
   out->write(text, length);
   if (!right_aligned[column] && column + 1 < column_count) {
@@ -106,8 +122,8 @@ void measure(const crossing_group& group, const trip_list& list,
   while (w.trip + 1 < list.length) {
     take_trip(&w);
     for (int32_t c = 0; c < column_count; ++c) {
-      const int32_t length = format_cell(w, c, text);
-      if (length > widths[c]) widths[c] = length;
+      const int32_t width = count_code_points(text, format_cell(w, c, text));
+      if (width > widths[c]) widths[c] = width;
     }
   }
 }

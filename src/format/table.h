@@ -1,6 +1,8 @@
 // The plan as a table: one row per trip, with who is aboard, what the trip
-// takes, the clock after it, and who is on each bank then.  Every column is
-// as wide as its widest cell, so no cell is ever cut or wrapped.
+// takes, the clock after it, and who is on each bank then, by time or, where
+// the group has names, by name.  Every column is as wide as its widest cell
+// in code points, so no cell is ever cut or wrapped and the columns line up
+// on a terminal.
 
 #ifndef RIVER_CROSSING_FORMAT_TABLE_H_
 #define RIVER_CROSSING_FORMAT_TABLE_H_

@@ -1,5 +1,19 @@
 #include "format/text.h"
 
+namespace {
+
+// A person as the lines name them: by name where the group has names, else
+// by time.  The rules of a name keep every control byte out of it.
+void write_person(output* out, const crossing_group& group, int32_t place) {
+  if (group.named) {
+    out->write(group.name_of[place].text, group.name_of[place].length);
+  } else {
+    out->write_number(group.given[place]);
+  }
+}
+
+}  // namespace
+
 // A return ends the "Go: " line before it, and the line that the last trip
 // leaves open is ended last.
 void print_moves(output* out, const crossing_group& group,
@@ -9,13 +23,13 @@ void print_moves(output* out, const crossing_group& group,
     if (t.way == trip_way::back) {
       out->end_line();
       out->write("Return: ");
-      out->write_number(group.given[list.names[t.first]]);
+      write_person(out, group, list.names[t.first]);
       out->end_line();
       continue;
     }
     out->write("Go: ");
     for (int32_t k = t.first; k < t.first + t.count; ++k) {
-      out->write_number(group.given[list.names[k]]);
+      write_person(out, group, list.names[k]);
       out->write(" ");
     }
   }

@@ -16,7 +16,8 @@
 constexpr char capacity_one_text[] =
     "No solution. Becuase,boat capacity is only one.";
 
-// Writes every trip of the list as a whole line.  Each time on a "Go: "
+// Writes every trip of the list as a whole line, naming each person by
+// time, or by name where the group has names.  Each person on a "Go: "
 // line is followed by one space, so the line ends in one.
 void print_moves(output* out, const crossing_group& group,
                  const trip_list& list);

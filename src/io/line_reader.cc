@@ -49,15 +49,17 @@ bool line_reader::next_line() {
   return false;
 }
 
+bool line_reader::at_line_end() {
+  return !in_->skip_while(is_separator) || *in_->begin() == '\n';
+}
+
 read_status line_reader::next_number(int32_t* value) {
-  if (!in_->skip_while(is_separator) || *in_->begin() == '\n') {
-    return read_status::missing;
-  }
+  if (at_line_end()) return read_status::missing;
   return read_token(in_, ends_token, value);
 }
 
 int32_t line_reader::next_word(char* text, int32_t room) {
-  if (!in_->skip_while(is_separator) || *in_->begin() == '\n') return 0;
+  if (at_line_end()) return 0;
   int32_t length = 0;
   in_->skip_while([text, room, &length](char c) {
     if (ends_token(c)) return false;
@@ -66,6 +68,12 @@ int32_t line_reader::next_word(char* text, int32_t room) {
     return true;
   });
   return length;
+}
+
+read_status line_reader::next_time(token_name* name, int32_t* value) {
+  name->given = false;
+  if (at_line_end()) return read_status::missing;
+  return read_named_token(in_, ends_token, name, value);
 }
 
 void line_reader::finish_line() {

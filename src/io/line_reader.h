@@ -34,10 +34,16 @@ class line_reader {
   // text, and returns its length, counted up to room + 1 so that a token of
   // any length says that it did not fit; 0 at the line's end.
   int32_t next_word(char* text, int32_t room);
+  // Reads the line's next number as a time, which may be NAME=TIME
+  // (read_named_token); read_status::missing, and no name, at its end.
+  read_status next_time(token_name* name, int32_t* value);
   // Reads past the rest of the line and its line feed.
   void finish_line();
 
  private:
+  // Skips the separators; returns whether the line, or the input, ended.
+  bool at_line_end();
+
   input* in_;
   int64_t line_number_ = 0;
 };

@@ -77,6 +77,50 @@ read_status finish_at_end(const input& in, const number_scan& scan,
                          : finish_number(scan, true, value);
 }
 
+// Copies bytes into the name as far as it has room, and counts them as far
+// as one past its room, so that no token is too long to count.
+void add_to_name(token_name* name, const char* begin, const char* end) {
+  for (const char* at = begin; at != end && name->length <= max_name_bytes;
+       ++at) {
+    if (name->length < max_name_bytes) name->text[name->length] = *at;
+    ++name->length;
+  }
+}
+
+// What a token read as a name or a number so far would be.  Which of the
+// two it is shows only at its end, or at its first '=', so it is scanned as
+// both at once.
+struct name_or_number {
+  token_name* name;
+  number_scan scan;
+  bool number_broken = false;  // a byte was seen that no number holds
+};
+
+// Scans from the input's next byte up to the first '=' or the token's end,
+// across blocks.  Returns true where it stopped before a byte, which stays
+// unused, and false at the end of the input or where a read failed.  Each
+// block is scanned as a number first, and its bytes are looked at one by
+// one, and kept, only once it is none or runs on into the next block.
+bool scan_name_or_number(input* in, bool (*ends_token)(char),
+                         name_or_number* token) {
+  for (;;) {
+    const char* stop = in->begin();
+    if (!token->number_broken) {
+      stop = scan_number(&token->scan, in->begin(), in->end());
+      token->number_broken = stop != in->end() && !ends_token(*stop);
+    }
+    if (token->number_broken) {
+      while (stop != in->end() && *stop != '=' && !ends_token(*stop)) ++stop;
+    }
+    if (token->number_broken || stop == in->end()) {
+      add_to_name(token->name, in->begin(), stop);
+    }
+    in->use(static_cast<int32_t>(stop - in->begin()));
+    if (stop != in->end()) return true;
+    if (!in->fill()) return false;
+  }
+}
+
 }  // namespace
 
 read_status read_word(const char* word, int32_t* value) {
@@ -100,4 +144,34 @@ read_status read_token(input* in, bool (*ends_token)(char), int32_t* value) {
   if (ends_token(*in->begin())) return finish_number(scan, true, value);
   in->skip_while([ends_token](char c) { return !ends_token(c); });
   return in->error() != 0 ? read_status::failed : read_status::not_a_number;
+}
+
+read_status read_named_token(input* in, bool (*ends_token)(char),
+                             token_name* name, int32_t* value) {
+  name->given = false;
+  name->length = 0;
+  // Most tokens are numbers that end within the block they begin in, and
+  // they are read as read_token reads them.
+  number_scan scan;
+  const char* stop = scan_number(&scan, in->begin(), in->end());
+  if (stop != in->end() && ends_token(*stop)) {
+    in->use(static_cast<int32_t>(stop - in->begin()));
+    return finish_number(scan, true, value);
+  }
+  name_or_number token{name, number_scan{}};
+  if (!scan_name_or_number(in, ends_token, &token)) {
+    return in->error() != 0
+               ? read_status::failed
+               : finish_number(token.scan, !token.number_broken, value);
+  }
+  if (*in->begin() != '=') {
+    return finish_number(token.scan, !token.number_broken, value);
+  }
+  name->given = true;
+  in->use(1);
+  if (!in->fill()) {
+    return in->error() != 0 ? read_status::failed : read_status::not_a_number;
+  }
+  if (ends_token(*in->begin())) return read_status::not_a_number;
+  return read_token(in, ends_token, value);
 }

@@ -1,7 +1,8 @@
 // Reads whole decimal numbers: an optional sign and decimal digits with
 // nothing else in the token, so "10abc" is refused instead of being read as
 // 10.  One scanner, private to the reader, serves both the input, where
-// whitespace separates the tokens, and the words of the command line.
+// whitespace separates the tokens, and the words of the command line.  A
+// token of the input may also be NAME=NUMBER, a time with a person's name.
 
 #ifndef RIVER_CROSSING_IO_NUMBER_READER_H_
 #define RIVER_CROSSING_IO_NUMBER_READER_H_
@@ -19,6 +20,18 @@ enum class read_status {
   failed,        // a read failed before the token ended (input::error)
 };
 
+// The most bytes that a person's name may have.
+constexpr int32_t max_name_bytes = 32;
+
+// The name that stands before the first '=' of a token, where the token
+// has one.  A name longer than max_name_bytes keeps only its first bytes,
+// but its length says that there were more.
+struct token_name {
+  bool given;                 // whether the token holds '='
+  int32_t length;             // counted as far as max_name_bytes + 1
+  char text[max_name_bytes];  // its first bytes, as many as fit
+};
+
 // Reads a whole word, such as one argument of the command line.
 read_status read_word(const char* word, int32_t* value);
 
@@ -28,6 +41,14 @@ read_status read_word(const char* word, int32_t* value);
 // all the same.
 // REQUIRES: in is not at the end of the input.
 read_status read_token(input* in, bool (*ends_token)(char), int32_t* value);
+
+// Reads one token as read_token does, but a token that holds '=' is
+// NAME=NUMBER: the bytes before the first '=' go to *name, and only what
+// follows is read as the number, which a second '=' makes none.  A line of
+// any length is read so, since no name is kept past max_name_bytes.
+// REQUIRES: in is not at the end of the input.
+read_status read_named_token(input* in, bool (*ends_token)(char),
+                             token_name* name, int32_t* value);
 
 // Skips whitespace and reads one token from in.  Nothing after the token is
 // used: the character that ends it is left for the next reader.

@@ -1,6 +1,8 @@
 // The group that crosses: its size, its boat and its times, as given and in
-// ascending order.  People are known by their place in the group as given,
-// and inside the planners by their rank in the ascending order of times.
+// ascending order, and the people's names if they were given.  People are
+// known by their place in the group as given, and inside the planners by
+// their rank in the ascending order of times; the planners never look at a
+// name.
 
 #ifndef RIVER_CROSSING_PLAN_GROUP_H_
 #define RIVER_CROSSING_PLAN_GROUP_H_
@@ -11,13 +13,22 @@
 // The size of every per-person table.
 constexpr int32_t max_people = 50;
 
+// A person's name: length bytes of UTF-8 at text, which the group does not
+// own; whoever read the group keeps them.
+struct person_name {
+  const char* text;
+  int32_t length;
+};
+
 // The group as given, and in ascending order of times.
 struct crossing_group {
   int32_t people;
-  int32_t capacity;            // as given, even above people
-  int32_t given[max_people];   // the times in the order given
-  int32_t times[max_people];   // the same times, ascending
-  int32_t places[max_people];  // places[rank]: where times[rank] was given
+  int32_t capacity;                 // as given, even above people
+  int32_t given[max_people];        // the times in the order given
+  int32_t times[max_people];        // the same times, ascending
+  int32_t places[max_people];       // places[rank]: where times[rank] was given
+  bool named;                       // everybody has a name, else nobody has
+  person_name name_of[max_people];  // by place, where named
 };
 
 // Sorts the given times into times and notes their places.

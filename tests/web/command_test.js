@@ -59,4 +59,6 @@ test('the times split at spaces and commas, and the help shows what is ' +
     'TIME or NAME=TIME\n  --explain  say why\n  --axis=A  clock or trips\n' +
     '  --format=F  text, table, json, svg or csv'),
   { names: true, explain: true, axis: true, csv: true });
+  assert.deepEqual(detectFeatures('--capacity=C [NAME=]TIME...'),
+    { names: true, explain: false, axis: false, csv: false });
 });

@@ -86,8 +86,12 @@ test('groups typed into the form: the picture is the native program\'s ' +
     { capacity: '1', times: '4 7', plan: 'both' },
     { capacity: '6', times: '007 5 5', plan: 'greedy' },
     { capacity: '2', times: fifty.join(' '), plan: 'both' },
+    { capacity: '2', times: 'Ann=1 Bob=2 Cal=5 Dee=10', plan: 'both' },
   ];
   const opened = await support.openPage(session);
+  // The program's help offers names, so the form says how to give them.
+  assert.equal(await opened.page.$eval('#names-hint', (hint) => hint.hidden),
+    false);
   for (const group of groups) {
     const name = `${group.plan} -c ${group.capacity} ${group.times}`;
     await support.planGroup(opened.page, group);
@@ -108,8 +112,8 @@ test('groups typed into the form: the picture is the native program\'s ' +
     plans.forEach((plan, k) => {
       const rows = plan.trips.map((trip, index) => [String(index + 1),
         arrows[trip.direction],
-        trip.people.map((place) => `${place}: ${plan.times[place - 1]}`)
-          .join(', '),
+        trip.people.map((place) => (plan.names ? plan.names[place - 1]
+          : `${place}: ${plan.times[place - 1]}`)).join(', '),
         String(trip.duration), String(trip.clock)]);
       assert.deepEqual(view.tables[k].rows,
         rows.length === 0 ? [['No trips.']] : rows, `${name}: ${plan.plan}`);
@@ -127,7 +131,8 @@ test('groups typed into the form: the picture is the native program\'s ' +
       .map((found) => (found === null ? null : found[1])), name);
     assert.notEqual(shown[0], null, name);
     assert.equal(view.fragment, `#capacity=${group.capacity}&times=` +
-      `${group.times.split(/[\s,]+/).join(',')}&plan=${group.plan}&step=0`);
+      `${group.times.split(/[\s,]+/).map(encodeURIComponent).join(',')}` +
+      `&plan=${group.plan}&step=0`);
     assert.equal(await support.copied(session, opened.page, '#copy-command'),
       `river_crossing ${[...planOptions[group.plan],
         `--capacity=${group.capacity}`, '--',

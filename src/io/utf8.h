@@ -1,0 +1,20 @@
+// UTF-8 as the program takes it in people's names: checked whole, so that
+// no reader decodes a name otherwise than the program does, and measured in
+// code points, so that columns of names line up on a terminal.
+
+#ifndef RIVER_CROSSING_IO_UTF8_H_
+#define RIVER_CROSSING_IO_UTF8_H_
+
+#include <cstdint>
+
+// Whether text[0, length) is well-formed UTF-8: every byte begins a
+// sequence or continues one, no sequence is cut short, and none is an
+// overlong form, a surrogate or past U+10FFFF.
+bool is_valid_utf8(const char* text, int32_t length);
+
+// How many code points the well-formed text[0, length) holds, which is the
+// columns that a terminal gives it when it holds no wide or combining
+// character.
+int32_t count_code_points(const char* text, int32_t length);
+
+#endif  // RIVER_CROSSING_IO_UTF8_H_
