@@ -451,7 +451,7 @@ std::string as_markup(const std::string& name) {
 }
 
 // Every lane is labelled with its name and time; the rest of the picture
-// is read back by tests/check_svg.py.
+// is read back by tests/scripts/check_svg.py.
 std::string check_named_svg(const std::string& picture, const named_group& g) {
   for (size_t k = 0; k < g.times.size(); ++k) {
     const std::string label = "\">" + as_markup(g.names[k]) + " (" +
