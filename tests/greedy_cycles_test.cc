@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,8 @@ namespace {
 crossing_state run_plans(const std::vector<int32_t>& times, int32_t capacity,
                          const std::string& plans, move_sink* sink) {
   const int32_t people = static_cast<int32_t>(times.size());
-  crossing_state state = fresh_state();
+  crossing_state state;
+  reset_state(&state, people);
   for (char plan : plans) {
     if (plan == 'E') {
       run_escort_cycle(&state, times.data(), people, capacity, sink);
@@ -117,6 +119,41 @@ TEST(CrossingTest, CyclesMoveAndPricePeople) {
               state.across_count);
     EXPECT_EQ(c.total, state.total_time);
   }
+}
+
+// A cycle's price depends on nothing but the near side, which is always the
+// fastest people: from a fresh state of just those people, each cycle must
+// cost what its price says and leave as many on the near side as
+// near_after_cycle says.  Narrow ranges make ties, where a price might slip
+// by taking one equal time for another rank's.
+TEST(CrossingTest, PricesAreWhatTheCyclesCost) {
+  std::mt19937 random(27);
+  for (int round = 0; round < 400; ++round) {
+    const int32_t near = 2 + static_cast<int32_t>(random() % 49);
+    const int32_t top = round % 3 == 0 ? 3 : 1000000;
+    std::uniform_int_distribution<int32_t> spread(round % 5 == 0 ? -4 : 0, top);
+    std::vector<int32_t> times(static_cast<size_t>(near));
+    for (int32_t& t : times) t = spread(random);
+    std::sort(times.begin(), times.end());
+    for (int32_t capacity = 2; capacity <= near; ++capacity) {
+      SCOPED_TRACE(::testing::PrintToString(times) + " with capacity " +
+                   std::to_string(capacity));
+      silent_sink silent;
+      const crossing_state escort = run_plans(times, capacity, "E", &silent);
+      const crossing_state shuttle = run_plans(times, capacity, "S", &silent);
+      EXPECT_EQ(escort.total_time,
+                escort_cycle_price(times.data(), near, capacity));
+      EXPECT_EQ(shuttle.total_time,
+                shuttle_cycle_price(times.data(), near, capacity));
+      const int32_t left = near_after_cycle(near, capacity);
+      EXPECT_EQ(near - left, escort.across_count);
+      EXPECT_EQ(near - left, shuttle.across_count);
+    }
+  }
+  const int32_t lone[] = {42};
+  EXPECT_EQ(42, escort_cycle_price(lone, 1, 1));
+  EXPECT_EQ(42, shuttle_cycle_price(lone, 1, 1));
+  EXPECT_EQ(0, near_after_cycle(1, 1));
 }
 
 // The places travel with their times, so that every time still names the

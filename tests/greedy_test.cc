@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,54 @@ TEST(PlannerTest, KeepsTheCheaperCycleAndTiesGoToEscort) {
         c.times.data(), static_cast<int32_t>(c.times.size()), c.capacity, &log);
     EXPECT_EQ(c.log, log_string(log));
     EXPECT_EQ(c.total, total);
+  }
+}
+
+// The rule as it is stated: both cycles run on trial states from the same
+// start, the cheaper one's state goes on, and a tie goes to escort.
+cycle_log plan_on_trial_states(const std::vector<int32_t>& times,
+                               int32_t capacity, int64_t* total) {
+  const auto people = static_cast<int32_t>(times.size());
+  crossing_state by_escort;
+  reset_state(&by_escort, people);
+  crossing_state by_shuttle = by_escort;
+  silent_sink silent;
+  cycle_log log{};
+  while (by_escort.across_count < people) {
+    run_escort_cycle(&by_escort, times.data(), people, capacity, &silent);
+    run_shuttle_cycle(&by_shuttle, times.data(), people, capacity, &silent);
+    const bool escort = by_escort.total_time <= by_shuttle.total_time;
+    if (escort) {
+      by_shuttle = by_escort;
+    } else {
+      by_escort = by_shuttle;
+    }
+    log.entries[log.length++] = escort ? plan_kind::escort : plan_kind::shuttle;
+  }
+  *total = by_escort.total_time;
+  return log;
+}
+
+// The planner prices the cycles without running them; its log and total
+// must be the rule's for every group, ties and negative times included.
+TEST(PlannerTest, ChoosesAsTheRuleOnTrialStatesDoes) {
+  std::mt19937 random(2027);
+  for (int round = 0; round < 600; ++round) {
+    const auto people = static_cast<int32_t>(1 + random() % max_people);
+    const int32_t top = round % 3 == 0 ? 4 : 1000000;
+    std::uniform_int_distribution<int32_t> spread(round % 4 == 0 ? -3 : 1, top);
+    std::vector<int32_t> times(static_cast<size_t>(people));
+    for (int32_t& t : times) t = spread(random);
+    std::sort(times.begin(), times.end());
+    const auto capacity =
+        people == 1 ? 1 : static_cast<int32_t>(2 + random() % (people - 1));
+    SCOPED_TRACE(::testing::PrintToString(times) + " with capacity " +
+                 std::to_string(capacity));
+    int64_t expected = 0;
+    const cycle_log rule = plan_on_trial_states(times, capacity, &expected);
+    cycle_log log{};
+    EXPECT_EQ(expected, plan_cycles(times.data(), people, capacity, &log));
+    EXPECT_EQ(log_string(rule), log_string(log));
   }
 }
 

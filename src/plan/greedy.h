@@ -9,9 +9,13 @@
 
 #include "plan/greedy_cycles.h"
 
+// The most cycles of any plan: each one that does not finish the crossing
+// moves two people at least for good.
+constexpr int32_t max_cycles = max_people / 2;
+
 // The plans chosen by plan_cycles, one entry per cycle, in order.
 struct cycle_log {
-  plan_kind entries[max_people];
+  plan_kind entries[max_cycles];
   int32_t length;
 };
 
