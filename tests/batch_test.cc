@@ -277,6 +277,22 @@ TEST(BatchTest, EachObjectIsTheCommandLinesWithItsLine) {
   }
 }
 
+// However the input comes in pieces, the answers are those of one read:
+// tokens then end at every place in a block, and cross from one to the next.
+TEST(BatchTest, AnswersAlikeHoweverTheInputIsCutIntoReads) {
+  std::mt19937 rng(7);
+  std::string text;
+  random_batch(&rng, &text);
+  const run_result whole = run({"--batch"}, text);
+  for (const size_t block : {1, 2, 3, 5, 8, 13}) {
+    SCOPED_TRACE("reads of " + std::to_string(block) + " bytes");
+    memory_source in(text, block);
+    const run_result cut = run({"--batch"}, &in);
+    EXPECT_EQ(whole.status, cut.status);
+    EXPECT_EQ(whole.out, cut.out);
+  }
+}
+
 // Notes, at every read after the first, what had been handed over by then.
 class watching_source final : public byte_source {
  public:

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-bool input::fill() {
+bool input::read_block() {
   // A console may still give more after the end of the input was typed;
   // that end must stay the end, as it does for a stream.
   while (next_ == length_ && !ended_) {

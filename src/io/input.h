@@ -21,7 +21,7 @@ class input {
   // Makes sure that unused bytes are at hand, reading the next block when
   // the current one is used up.  Returns false at the end of the input, and
   // from then on; a read that fails ends the input too, and error() says why.
-  bool fill();
+  bool fill() { return next_ < length_ || read_block(); }
   // The system's reason for the read that ended the input, or 0 if it ended
   // as input ends.
   int error() const { return error_; }
@@ -49,6 +49,9 @@ class input {
   void give_back();
 
  private:
+  // Reads the next block into block_; returns whether it holds any byte.
+  bool read_block();
+
   byte_source* source_;
   int32_t next_ = 0;
   int32_t length_ = 0;

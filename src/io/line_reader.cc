@@ -8,7 +8,16 @@ bool is_separator(char c) {
          c == ',';
 }
 
-bool ends_token(char c) { return c == '\n' || is_separator(c); }
+// The separators and the line feed.
+constexpr token_ends marked(const char* bytes) {
+  token_ends ends{};
+  for (; *bytes != '\0'; ++bytes) {
+    ends.marked[static_cast<unsigned char>(*bytes)] = true;
+  }
+  return ends;
+}
+
+constexpr token_ends field_ends = marked(" \t\v\f\r,\n");
 
 }  // namespace
 
@@ -28,7 +37,7 @@ read_status line_reader::next_number(int32_t* value) {
   if (!in_->skip_while(is_separator) || *in_->begin() == '\n') {
     return read_status::missing;
   }
-  return read_token(in_, ends_token, value);
+  return read_token(in_, field_ends, value);
 }
 
 void line_reader::finish_line() {

@@ -77,6 +77,32 @@ read_status finish_at_end(const input& in, const number_scan& scan,
                          : finish_number(scan, true, value);
 }
 
+bool ends_at(const token_ends& ends, char c) {
+  return ends.marked[static_cast<unsigned char>(c)];
+}
+
+// Most tokens are a few digits, with the byte that ends them in the same
+// block: they are read in one pass here.  Anything else is left, with
+// nothing used, to the scan that takes tokens of any length in pieces.
+// Nine digits cannot leave 32 bits.
+bool read_short_token(input* in, const token_ends& ends, int32_t* value) {
+  const char* at = in->begin();
+  const char* end = in->end();
+  if (at == end) return false;
+  const bool negative = *at == '-';
+  if (negative || *at == '+') ++at;
+  const char* digits = at;
+  const char* stop = end - at > 9 ? at + 9 : end;
+  int32_t magnitude = 0;
+  for (; at != stop && is_digit(*at); ++at) {
+    magnitude = magnitude * 10 + (*at - '0');
+  }
+  if (at == digits || at == end || !ends_at(ends, *at)) return false;
+  in->use(static_cast<int32_t>(at - in->begin()));
+  *value = negative ? -magnitude : magnitude;
+  return true;
+}
+
 }  // namespace
 
 read_status read_word(const char* word, int32_t* value) {
@@ -94,10 +120,11 @@ read_status read_number(input* in, int32_t* value) {
   return finish_number(scan, is_space(*in->begin()), value);
 }
 
-read_status read_token(input* in, bool (*ends_token)(char), int32_t* value) {
+read_status read_token(input* in, const token_ends& ends, int32_t* value) {
+  if (read_short_token(in, ends, value)) return read_status::ok;
   number_scan scan;
   if (!scan_input(in, &scan)) return finish_at_end(*in, scan, value);
-  if (ends_token(*in->begin())) return finish_number(scan, true, value);
-  in->skip_while([ends_token](char c) { return !ends_token(c); });
+  if (ends_at(ends, *in->begin())) return finish_number(scan, true, value);
+  in->skip_while([&ends](char c) { return !ends_at(ends, c); });
   return in->error() != 0 ? read_status::failed : read_status::not_a_number;
 }

@@ -22,12 +22,18 @@ enum class read_status {
 // Reads a whole word, such as one argument of the command line.
 read_status read_word(const char* word, int32_t* value);
 
+// The bytes that end a token, marked by their value as an unsigned char, so
+// that the test at a token's end is one look-up.
+struct token_ends {
+  bool marked[256];
+};
+
 // Reads one token from in, which starts at the next byte and ends before the
-// first byte for which ends_token is true, or at the end of the input.  A
-// token that holds any other byte than a sign and digits is read to its end
-// all the same.
+// first byte that ends marks, or at the end of the input.  A token that
+// holds any other byte than a sign and digits is read to its end all the
+// same.
 // REQUIRES: in is not at the end of the input.
-read_status read_token(input* in, bool (*ends_token)(char), int32_t* value);
+read_status read_token(input* in, const token_ends& ends, int32_t* value);
 
 // Skips whitespace and reads one token from in.  Nothing after the token is
 // used: the character that ends it is left for the next reader.
