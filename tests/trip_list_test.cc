@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -48,7 +49,15 @@ std::string check_crossing(const crossing_group& group, const trip_list& list,
                " takes someone from the wrong bank";
       side = go ? 1 : 0;
     }
-    clock += trip_duration(list, i, group);
+    int32_t slowest = INT32_MIN;
+    for (int32_t k = t.first; k < t.first + t.count; ++k) {
+      slowest = std::max(slowest, group.given[list.names[k]]);
+    }
+    if (trip_duration(list, i) != slowest)
+      return "trip " + std::to_string(i) + " takes " +
+             std::to_string(trip_duration(list, i)) + ", not " +
+             std::to_string(slowest);
+    clock += slowest;
   }
   for (int side : across) {
     if (side == 0) return "somebody is left behind";

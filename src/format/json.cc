@@ -33,10 +33,9 @@ void write_head(output* out, const crossing_group& group, plan_mode mode,
 }
 
 // Writes trip i and moves the clock past it.
-void write_trip(output* out, const crossing_group& group, const trip_list& list,
-                int32_t i, int64_t* clock) {
+void write_trip(output* out, const trip_list& list, int32_t i, int64_t* clock) {
   const trip& t = list.trips[i];
-  const int32_t duration = trip_duration(list, i, group);
+  const int32_t duration = trip_duration(list, i);
   *clock += duration;
   if (i > 0) out->write(", ");
   if (t.way == trip_way::go) {
@@ -63,7 +62,7 @@ void write_json(output* out, const crossing_group& group, plan_mode mode,
   write_head(out, group, mode, line);
   int64_t clock = 0;
   for (int32_t i = 0; i < list.length; ++i) {
-    write_trip(out, group, list, i, &clock);
+    write_trip(out, list, i, &clock);
   }
   out->write("], \"total\": ");
   out->write_number(total);

@@ -47,7 +47,7 @@ void write_trip(output* out, const crossing_group& group, const trip_list& list,
                 int32_t i, const svg_scale& scale, int64_t clock, int32_t y) {
   const trip& t = list.trips[i];
   const bool go = t.way == trip_way::go;
-  const int32_t duration = trip_duration(list, i, group);
+  const int32_t duration = trip_duration(list, i);
   open_rect(out, go ? "go" : "return", scale, {clock, clock + duration}, y);
   out->write("><title>Trip ");
   out->write_number(i + 1);
@@ -95,7 +95,7 @@ void write_person(output* out, const crossing_group& group,
   int64_t waiting_since = 0;
   bool far = false;
   for (int32_t i = 0; i < list.length; ++i) {
-    const int32_t duration = trip_duration(list, i, group);
+    const int32_t duration = trip_duration(list, i);
     if (aboard(list, list.trips[i], place)) {
       write_wait(out, far, scale, {waiting_since, clock}, y);
       write_trip(out, group, list, i, scale, clock, y);

@@ -32,7 +32,7 @@ void take_trip(table_walk* w) {
   for (int32_t k = t.first; k < t.first + t.count; ++k) {
     w->far_side[w->list.names[k]] = t.way == trip_way::go ? 1 : 0;
   }
-  w->clock += trip_duration(w->list, w->trip, w->group);
+  w->clock += trip_duration(w->list, w->trip);
 }
 
 int32_t format_aboard(const table_walk& w, char* text) {
@@ -69,7 +69,7 @@ int32_t format_cell(const table_walk& w, int32_t column, char* text) {
     case 2:
       return format_aboard(w, text);
     case 3:
-      return format_number(trip_duration(w.list, w.trip, w.group), text);
+      return format_number(trip_duration(w.list, w.trip), text);
     case 4:
       return format_number(w.clock, text);
     case 5:

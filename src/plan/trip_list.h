@@ -25,8 +25,9 @@ enum class trip_way { go, back };
 
 struct trip {
   trip_way way;
-  int32_t first;  // the first of this trip's names in trip_list::names
-  int32_t count;  // how many are aboard
+  int32_t first;     // the first of this trip's names in trip_list::names
+  int32_t count;     // how many are aboard
+  int32_t duration;  // how long it takes: the slowest aboard
 };
 
 struct trip_list {
@@ -49,15 +50,18 @@ class trip_recorder final : public move_sink {
 
  private:
   void add_trip(trip_way way);
+  // Names the person of this rank on the latest trip, which takes as long
+  // as its slowest.
   void add_name(int32_t rank);
 
   trip_list* list_;
   const crossing_group& group_;
 };
 
-// How long trip i takes: the slowest aboard.
+// How long trip i takes: the slowest aboard, as the recorder noted it.
 // REQUIRES: 0 <= i < list.length.
-int32_t trip_duration(const trip_list& list, int32_t i,
-                      const crossing_group& group);
+inline int32_t trip_duration(const trip_list& list, int32_t i) {
+  return list.trips[i].duration;
+}
 
 #endif  // RIVER_CROSSING_PLAN_TRIP_LIST_H_
