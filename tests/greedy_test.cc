@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/cycle_model.h"
+
 namespace {
 
 // The log as a string of 'E' (escort) and 'S' (shuttle), one per cycle.
@@ -49,33 +51,9 @@ TEST(PlannerTest, KeepsTheCheaperCycleAndTiesGoToEscort) {
   }
 }
 
-// The rule as it is stated: both cycles run on trial states from the same
-// start, the cheaper one's state goes on, and a tie goes to escort.
-cycle_log plan_on_trial_states(const std::vector<int32_t>& times,
-                               int32_t capacity, int64_t* total) {
-  const auto people = static_cast<int32_t>(times.size());
-  crossing_state by_escort;
-  reset_state(&by_escort, people);
-  crossing_state by_shuttle = by_escort;
-  silent_sink silent;
-  cycle_log log{};
-  while (by_escort.across_count < people) {
-    run_escort_cycle(&by_escort, times.data(), people, capacity, &silent);
-    run_shuttle_cycle(&by_shuttle, times.data(), people, capacity, &silent);
-    const bool escort = by_escort.total_time <= by_shuttle.total_time;
-    if (escort) {
-      by_shuttle = by_escort;
-    } else {
-      by_escort = by_shuttle;
-    }
-    log.entries[log.length++] = escort ? plan_kind::escort : plan_kind::shuttle;
-  }
-  *total = by_escort.total_time;
-  return log;
-}
-
-// The planner prices the cycles without running them; its log and total
-// must be the rule's for every group, ties and negative times included.
+// The planner prices the cycles from how many are left; its log and total
+// must be those of the rule on trial states for every group, ties and
+// negative times included.
 TEST(PlannerTest, ChoosesAsTheRuleOnTrialStatesDoes) {
   std::mt19937 random(2027);
   for (int round = 0; round < 600; ++round) {
@@ -90,10 +68,10 @@ TEST(PlannerTest, ChoosesAsTheRuleOnTrialStatesDoes) {
     SCOPED_TRACE(::testing::PrintToString(times) + " with capacity " +
                  std::to_string(capacity));
     int64_t expected = 0;
-    const cycle_log rule = plan_on_trial_states(times, capacity, &expected);
+    const std::string rule = model_plan(times, capacity, &expected);
     cycle_log log{};
     EXPECT_EQ(expected, plan_cycles(times.data(), people, capacity, &log));
-    EXPECT_EQ(log_string(rule), log_string(log));
+    EXPECT_EQ(rule, log_string(log));
   }
 }
 

@@ -8,6 +8,8 @@
 #include <cstdint>
 
 #include "plan/greedy_cycles.h"
+#include "plan/group.h"
+#include "plan/move_sink.h"
 
 // The most cycles of any plan: each one that does not finish the crossing
 // moves two people at least for good.
