@@ -7,8 +7,7 @@ bool input::read_block() {
   // that end must stay the end, as it does for a stream.
   while (next_ == length_ && !ended_) {
     int error = 0;
-    const int32_t count =
-        source_->read_some(block_, static_cast<int32_t>(sizeof block_), &error);
+    const int32_t count = source_->read_some(block_, block_size, &error);
     if (count < 0 && error == EINTR) continue;
     if (count <= 0) {
       ended_ = true;
@@ -17,6 +16,7 @@ bool input::read_block() {
     }
     next_ = 0;
     length_ = count;
+    block_[length_] = '\0';
   }
   return next_ < length_;
 }

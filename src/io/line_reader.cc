@@ -2,13 +2,6 @@
 
 namespace {
 
-// The whitespace of the C locale but the line feed, and the comma of CSV.
-bool is_separator(char c) {
-  return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' ||
-         c == ',';
-}
-
-// The separators and the line feed.
 constexpr token_ends marked(const char* bytes) {
   token_ends ends{};
   for (; *bytes != '\0'; ++bytes) {
@@ -17,7 +10,14 @@ constexpr token_ends marked(const char* bytes) {
   return ends;
 }
 
+// The whitespace of the C locale but the line feed, and the comma of CSV.
+constexpr token_ends separators = marked(" \t\v\f\r,");
+// What ends a number on a line: a separator or the line feed.
 constexpr token_ends field_ends = marked(" \t\v\f\r,\n");
+
+bool is_separator(char c) {
+  return separators.marked[static_cast<unsigned char>(c)];
+}
 
 }  // namespace
 

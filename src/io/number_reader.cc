@@ -84,7 +84,8 @@ bool ends_at(const token_ends& ends, char c) {
 // Most tokens are a few digits, with the byte that ends them in the same
 // block: they are read in one pass here.  Anything else is left, with
 // nothing used, to the scan that takes tokens of any length in pieces.
-// Nine digits cannot leave 32 bits.
+// Nine digits cannot leave 32 bits; a longer run may wrap the magnitude,
+// which is unsigned for that, before it is handed on.
 bool read_short_token(input* in, const token_ends& ends, int32_t* value) {
   const char* at = in->begin();
   const char* end = in->end();
@@ -92,14 +93,16 @@ bool read_short_token(input* in, const token_ends& ends, int32_t* value) {
   const bool negative = *at == '-';
   if (negative || *at == '+') ++at;
   const char* digits = at;
-  const char* stop = end - at > 9 ? at + 9 : end;
-  int32_t magnitude = 0;
-  for (; at != stop && is_digit(*at); ++at) {
-    magnitude = magnitude * 10 + (*at - '0');
+  uint32_t magnitude = 0;
+  for (; is_digit(*at); ++at) {
+    magnitude = magnitude * 10 + static_cast<uint32_t>(*at - '0');
   }
-  if (at == digits || at == end || !ends_at(ends, *at)) return false;
+  if (at == digits || at - digits > 9 || at == end || !ends_at(ends, *at)) {
+    return false;
+  }
   in->use(static_cast<int32_t>(at - in->begin()));
-  *value = negative ? -magnitude : magnitude;
+  const auto number = static_cast<int32_t>(magnitude);
+  *value = negative ? -number : number;
   return true;
 }
 
