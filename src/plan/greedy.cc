@@ -24,13 +24,13 @@ int64_t plan_cycles(const int32_t* times, int32_t people, int32_t capacity,
 }
 
 void replay_cycles(const int32_t* times, int32_t people, int32_t capacity,
-                   const cycle_log& log, move_sink* sink) {
+                   const cycle_log& log, trip_recorder* recorder) {
   int32_t near = people;
   for (int32_t i = 0; i < log.length && near > 0; ++i) {
     if (log.entries[i] == plan_kind::escort) {
-      run_escort_cycle(times, near, capacity, sink);
+      run_escort_cycle(times, near, capacity, recorder);
     } else {
-      run_shuttle_cycle(times, near, capacity, sink);
+      run_shuttle_cycle(times, near, capacity, recorder);
     }
     near = near_after_cycle(near, capacity);
   }

@@ -78,6 +78,16 @@ int64_t run_shuttle_cycle(const int32_t* times, int32_t near, int32_t capacity,
   return shuttle_cycle(times, near, capacity, sink);
 }
 
+int64_t run_escort_cycle(const int32_t* times, int32_t near, int32_t capacity,
+                         trip_recorder* recorder) {
+  return escort_cycle(times, near, capacity, recorder);
+}
+
+int64_t run_shuttle_cycle(const int32_t* times, int32_t near, int32_t capacity,
+                          trip_recorder* recorder) {
+  return shuttle_cycle(times, near, capacity, recorder);
+}
+
 int64_t escort_cycle_price(const int32_t* times, int32_t near,
                            int32_t capacity) {
   no_events none;

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "plan/move_sink.h"
+#include "plan/trip_list.h"
 
 // The two ways of moving people during one cycle.
 enum class plan_kind : int32_t { escort = 1, shuttle = 2 };
@@ -32,6 +33,15 @@ int64_t run_escort_cycle(const int32_t* times, int32_t near, int32_t capacity,
 // REQUIRES: as for run_escort_cycle.
 int64_t run_shuttle_cycle(const int32_t* times, int32_t near, int32_t capacity,
                           move_sink* sink);
+
+// The same cycles laid out straight into a recorder, whose calls then go
+// to it directly.
+// REQUIRES: as for run_escort_cycle.
+int64_t run_escort_cycle(const int32_t* times, int32_t near, int32_t capacity,
+                         trip_recorder* recorder);
+// REQUIRES: as for run_escort_cycle.
+int64_t run_shuttle_cycle(const int32_t* times, int32_t near, int32_t capacity,
+                          trip_recorder* recorder);
 
 // What run_escort_cycle returns, found without reporting anything.
 // REQUIRES: as for run_escort_cycle.

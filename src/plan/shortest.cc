@@ -118,16 +118,16 @@ int64_t plan_shortest(const int32_t* times, int32_t people, int32_t capacity,
   return end.total;
 }
 
-void play_trips(const trip_table& table, move_sink* sink) {
+void play_trips(const trip_table& table, trip_recorder* recorder) {
   for (int32_t i = 0; i < table.length; ++i) {
     const planned_trip& trip = table.trips[i];
-    sink->trip_begins();
+    recorder->trip_begins();
     for (int32_t rank = 0; rank < trip.escorts; ++rank) {
-      sink->person_boards(rank);
+      recorder->person_boards(rank);
     }
     for (int32_t k = 0; k < trip.settlers; ++k) {
-      sink->person_boards(trip.slowest - k);
+      recorder->person_boards(trip.slowest - k);
     }
-    if (trip.returner >= 0) sink->person_returns(trip.returner);
+    if (trip.returner >= 0) recorder->person_returns(trip.returner);
   }
 }
