@@ -32,18 +32,24 @@ void write_head(output* out, const crossing_group& group, plan_mode mode,
   out->write(", \"trips\": [");
 }
 
-// Writes trip i and moves the clock past it.
+// Writes trip i, after a comma unless it is the first, and moves the clock
+// past it.  The words between two numbers go out as one piece.
 void write_trip(output* out, const trip_list& list, int32_t i, int64_t* clock) {
   const trip& t = list.trips[i];
   const int32_t duration = trip_duration(list, i);
   *clock += duration;
-  if (i > 0) out->write(", ");
-  if (t.way == trip_way::go) {
-    out->write("{\"direction\": \"go\"");
+  const bool go = t.way == trip_way::go;
+  if (i == 0) {
+    if (go) {
+      out->write("{\"direction\": \"go\", \"people\": [");
+    } else {
+      out->write("{\"direction\": \"return\", \"people\": [");
+    }
+  } else if (go) {
+    out->write(", {\"direction\": \"go\", \"people\": [");
   } else {
-    out->write("{\"direction\": \"return\"");
+    out->write(", {\"direction\": \"return\", \"people\": [");
   }
-  out->write(", \"people\": [");
   for (int32_t k = t.first; k < t.first + t.count; ++k) {
     if (k > t.first) out->write(", ");
     out->write_number(list.names[k] + 1);
