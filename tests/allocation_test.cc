@@ -83,12 +83,21 @@ TEST(AllocationTest, NoneWhileTheProgramRuns) {
     times.push_back(std::to_string(k * 37 % 101));
     all_times += times.back() + " ";
   }
-  const std::string inputs[] = {
-      "50 2 " + all_times, "50 7 " + all_times, "3 1", "2 2 1 x",
-      "2 " + all_times + "\n# note\n7," + all_times + "\r\n1 3 4\n2 1 x\n"};
+  // The largest group, on a batch line and on the command line.
+  std::vector<std::string> most_times;
+  std::string largest = "3";
+  for (int k = 1; k <= 1000; ++k) {
+    most_times.push_back(std::to_string(k * 7919 % 100003));
+    largest += " " + most_times.back();
+  }
+  const std::string inputs[] = {"50 2 " + all_times, "50 7 " + all_times, "3 1",
+                                "2 2 1 x",
+                                "2 " + all_times + "\n# note\n7," + all_times +
+                                    "\r\n1 3 4\n2 1 x\n" + largest + "\n"};
   static const struct {
     std::vector<std::string> options;
-    bool with_times;  // the group follows on the command line
+    bool with_times;    // the group follows on the command line
+    bool most = false;  // the largest group, not 50
   } command_lines[] = {
       {{}, false},
       {{"--optimal"}, false},
@@ -108,13 +117,18 @@ TEST(AllocationTest, NoneWhileTheProgramRuns) {
       {{"--batch"}, false},
       {{"--batch", "--optimal"}, false},
       {{"--batch", "--compare"}, false},
+      {{"-c", "2"}, true, true},
+      {{"--compare", "--format=json", "-c", "3"}, true, true},
+      {{"--optimal", "--format=table", "-c", "31"}, true, true},
   };
   for (const std::string& text : inputs) {
     for (const auto& line : command_lines) {
       std::vector<const char*> argv = {"river_crossing"};
       for (const std::string& o : line.options) argv.push_back(o.c_str());
       if (line.with_times) {
-        for (const std::string& t : times) argv.push_back(t.c_str());
+        for (const std::string& t : line.most ? most_times : times) {
+          argv.push_back(t.c_str());
+        }
       }
       SCOPED_TRACE(::testing::PrintToString(line.options) + " with " +
                    text.substr(0, 8));

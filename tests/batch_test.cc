@@ -131,23 +131,23 @@ TEST(BatchTest, AnswersEveryKindOfLine) {
              "to 2147483647.")},
       // The count is checked before the capacity's range and the times.
       {{"--batch"},
-       "0 x\n2\n0" + times_past(51).substr(1),
+       "0 x\n2\n0" + times_past(1001).substr(1),
        1,
        error(1,
              "the capacity of the boat is out of range; it must be from 2 "
              "to 2147483647.") +
            error(2,
                  "the number of people is out of range; it must be from "
-                 "1 to 50.") +
+                 "1 to 1000.") +
            error(3,
                  "the number of people is out of range; it must be from "
-                 "1 to 50.")},
+                 "1 to 1000.")},
       {{"--batch"},
-       times_past(51) + " x\n" + times_past(50),
+       times_past(1001) + " x\n" + times_past(1000),
        1,
        error(1,
              "the number of people is out of range; it must be from 1 to "
-             "50.") +
+             "1000.") +
            "{\"line\": 2, \"capacity\": 2, \"times\": [1, 2, 3"},
       // A boat of one checks and echoes its times.
       {{"--batch"}, "1 4 5\n", 0, capacity_one},

@@ -7,6 +7,7 @@
 #include <numeric>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/cycle_model.h"
@@ -57,14 +58,19 @@ TEST(PlannerTest, KeepsTheCheaperCycleAndTiesGoToEscort) {
 TEST(PlannerTest, ChoosesAsTheRuleOnTrialStatesDoes) {
   std::mt19937 random(2027);
   for (int round = 0; round < 600; ++round) {
-    const auto people = static_cast<int32_t>(1 + random() % max_people);
+    // A tenth of the groups up to the largest, with small boats, so that
+    // they take many cycles.
+    const bool large = round % 10 == 0;
+    const auto people =
+        static_cast<int32_t>(1 + random() % (large ? max_people : 60));
     const int32_t top = round % 3 == 0 ? 4 : 1000000;
     std::uniform_int_distribution<int32_t> spread(round % 4 == 0 ? -3 : 1, top);
     std::vector<int32_t> times(static_cast<size_t>(people));
     for (int32_t& t : times) t = spread(random);
     std::sort(times.begin(), times.end());
+    const int32_t boats = large ? std::min(people - 1, 6) : people - 1;
     const auto capacity =
-        people == 1 ? 1 : static_cast<int32_t>(2 + random() % (people - 1));
+        people == 1 ? 1 : static_cast<int32_t>(2 + random() % boats);
     SCOPED_TRACE(::testing::PrintToString(times) + " with capacity " +
                  std::to_string(capacity));
     int64_t expected = 0;
@@ -76,23 +82,32 @@ TEST(PlannerTest, ChoosesAsTheRuleOnTrialStatesDoes) {
 }
 
 // Every cycle but the last moves capacity * (capacity - 1) people for good,
-// so 50 people take 25 cycles with capacity 2, 2 with capacity 7, 1 with 50.
+// so 50 people take 25 cycles with capacity 2, 2 with capacity 7, 1 with 50;
+// the largest group takes the most, and the log holds them.
 TEST(PlannerTest, CycleCountFollowsCapacity) {
-  std::vector<int32_t> times(max_people);
-  std::iota(times.begin(), times.end(), 1);
-  for (int32_t capacity = 2; capacity <= max_people; ++capacity) {
-    const int32_t moved = capacity * (capacity - 1);
-    const int32_t expected = (max_people - 1 + moved - 1) / moved;
-    cycle_log log{};
-    plan_cycles(times.data(), max_people, capacity, &log);
-    EXPECT_EQ(expected, log.length) << "capacity " << capacity;
-    if (capacity == 2) {
-      EXPECT_EQ(25, log.length);
-    }
-    if (capacity == 7) {
-      EXPECT_EQ(2, log.length);
+  for (const int32_t people : {50, max_people}) {
+    std::vector<int32_t> times(static_cast<size_t>(people));
+    std::iota(times.begin(), times.end(), 1);
+    for (int32_t capacity = 2; capacity <= people; ++capacity) {
+      const int32_t moved = capacity * (capacity - 1);
+      const int32_t expected = (people - 1 + moved - 1) / moved;
+      cycle_log log{};
+      plan_cycles(times.data(), people, capacity, &log);
+      EXPECT_EQ(expected, log.length)
+          << people << " people, capacity " << capacity;
     }
   }
+  std::vector<int32_t> times(50);
+  std::iota(times.begin(), times.end(), 1);
+  cycle_log log{};
+  for (const auto& c : {std::pair<int32_t, int32_t>{2, 25}, {7, 2}, {50, 1}}) {
+    plan_cycles(times.data(), 50, c.first, &log);
+    EXPECT_EQ(c.second, log.length) << "capacity " << c.first;
+  }
+  std::vector<int32_t> most(static_cast<size_t>(max_people));
+  std::iota(most.begin(), most.end(), 1);
+  plan_cycles(most.data(), max_people, 2, &log);
+  EXPECT_EQ(max_cycles, log.length);
 }
 
 }  // namespace

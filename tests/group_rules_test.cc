@@ -67,6 +67,7 @@ TEST(GroupRulesTest, ChecksInTheDocumentedOrderAndStopsAtTheFirstRefusal) {
     int32_t index = 0;
     refusal_kind kind = refusal_kind::missing;
     int32_t lowest = 0;
+    int32_t most = dialogue_max_people;  // people at most
   } cases[] = {
       {"a group", {n(2), n(2), n(5), n(-3)}, greedy, at_once, "PC12", plan},
       {"people not a number",
@@ -173,6 +174,29 @@ TEST(GroupRulesTest, ChecksInTheDocumentedOrderAndStopsAtTheFirstRefusal) {
        asked_value::time,
        2,
        refusal_kind::missing},
+      // The command line and a batch take larger groups than the dialogue.
+      {"more people than the dialogue takes",
+       {n(max_people), n(0)},
+       greedy,
+       at_once,
+       "PC",
+       refused,
+       asked_value::capacity,
+       0,
+       refusal_kind::out_of_range,
+       2,
+       max_people},
+      {"more people than any way in takes",
+       {n(max_people + 1), n(2)},
+       greedy,
+       at_once,
+       "PC",
+       refused,
+       asked_value::people,
+       0,
+       refusal_kind::out_of_range,
+       1,
+       max_people},
       {"a read fails",
        {n(3), failed},
        greedy,
@@ -186,8 +210,8 @@ TEST(GroupRulesTest, ChecksInTheDocumentedOrderAndStopsAtTheFirstRefusal) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     scripted_numbers source(c.script);
-    crossing_group group{};
-    const group_outcome o = read_group(&source, c.mode, c.rule, &group);
+    crossing_group group;
+    const group_outcome o = read_group(&source, c.mode, c.rule, c.most, &group);
     EXPECT_EQ(c.asked, source.asked);
     EXPECT_EQ(c.verdict, o.verdict);
     if (c.verdict != refused) continue;
@@ -198,6 +222,10 @@ TEST(GroupRulesTest, ChecksInTheDocumentedOrderAndStopsAtTheFirstRefusal) {
     if (c.kind == refusal_kind::out_of_range) {
       EXPECT_EQ(c.lowest, o.refused.range.lowest);
     }
+    if (c.value == asked_value::people &&
+        c.kind == refusal_kind::out_of_range) {
+      EXPECT_EQ(c.most, o.refused.range.highest);
+    }
     EXPECT_EQ(c.kind == refusal_kind::unreadable ? EIO : 0, o.refused.error);
   }
 }
@@ -205,9 +233,10 @@ TEST(GroupRulesTest, ChecksInTheDocumentedOrderAndStopsAtTheFirstRefusal) {
 // What an accepted group holds is what was read, in the order given.
 TEST(GroupRulesTest, FillsTheGroupAsRead) {
   scripted_numbers source({n(3), n(9), n(7), n(-2), n(7)});
-  crossing_group group{};
-  const group_outcome o = read_group(&source, plan_mode::greedy,
-                                     boat_of_one_rule::answer_at_once, &group);
+  crossing_group group;
+  const group_outcome o =
+      read_group(&source, plan_mode::greedy, boat_of_one_rule::answer_at_once,
+                 dialogue_max_people, &group);
   ASSERT_EQ(group_verdict::plan, o.verdict);
   EXPECT_EQ(3, group.people);
   EXPECT_EQ(9, group.capacity);

@@ -96,11 +96,11 @@ class line_numbers final : public number_source {
 // Under compare the times are checked as the shortest plan checks them.
 bool answer_line(output* out, input_line line, const group_line& g,
                  plan_mode mode, bool compare) {
-  crossing_group group{};
+  crossing_group group;
   line_numbers numbers(g);
   const group_outcome outcome =
       read_group(&numbers, compare ? plan_mode::shortest : mode,
-                 boat_of_one_rule::check_times_first, &group);
+                 boat_of_one_rule::check_times_first, max_people, &group);
   if (outcome.verdict == group_verdict::refused) {
     begin_json_error(out, line);
     write_refusal(out, outcome.refused);

@@ -62,10 +62,11 @@ exit_status answer(input* in, output* out, const group_outcome& outcome,
 
 exit_status run_dialogue(input* in, output* out, key_wait key, plan_mode mode,
                          trip_format format) {
-  crossing_group group{};
+  crossing_group group;
   typed_numbers typed(in, out);
   const group_outcome outcome =
-      read_group(&typed, mode, boat_of_one_rule::answer_at_once, &group);
+      read_group(&typed, mode, boat_of_one_rule::answer_at_once,
+                 dialogue_max_people, &group);
   const exit_status status = answer(in, out, outcome, &group, mode, format);
   key.wait(key.context);
   return status;

@@ -7,10 +7,10 @@ namespace {
 // The range of each value.  With a negative time, every extra round trip of
 // that person would make the crossing shorter, so a shortest one needs
 // times that are not negative.
-value_range range_of(asked_value value, plan_mode mode) {
+value_range range_of(asked_value value, plan_mode mode, int32_t most_people) {
   switch (value) {
     case asked_value::people:
-      return value_range{1, max_people};
+      return value_range{1, most_people};
     case asked_value::capacity:
       return value_range{2, INT32_MAX};
     case asked_value::time:
@@ -23,6 +23,7 @@ value_range range_of(asked_value value, plan_mode mode) {
 struct walk {
   number_source* source;
   plan_mode mode;
+  int32_t most_people;
   crossing_group* group;
   refusal refused;
 };
@@ -30,8 +31,12 @@ struct walk {
 // Notes the refusal of value; returns false, so that the walk can stop.
 bool refuse(walk* w, refusal_kind kind, asked_value value, int32_t index,
             int error) {
-  w->refused = refusal{
-      kind, value, index, w->group->people, range_of(value, w->mode), error};
+  w->refused = refusal{kind,
+                       value,
+                       index,
+                       w->group->people,
+                       range_of(value, w->mode, w->most_people),
+                       error};
   return false;
 }
 
@@ -61,7 +66,7 @@ bool take(walk* w, asked_value value, int32_t index, int32_t* number) {
 // Checks a value read as a number against its range.  A boat of one is
 // answered on its own, before the range or after the times.
 bool fits(walk* w, asked_value value, int32_t index, int32_t number) {
-  const value_range range = range_of(value, w->mode);
+  const value_range range = range_of(value, w->mode, w->most_people);
   const bool one = value == asked_value::capacity && number == 1;
   return (number >= range.lowest && number <= range.highest) || one ||
          refuse(w, refusal_kind::out_of_range, value, index, 0);
@@ -92,8 +97,11 @@ group_outcome outcome(group_verdict verdict, const walk& w) {
 // The capacity of 1 is checked ahead of the number of people, so that it
 // gets its own answer whatever that number is.
 group_outcome read_group(number_source* source, plan_mode mode,
-                         boat_of_one_rule one, crossing_group* group) {
-  walk w{source, mode, group, refusal{}};
+                         boat_of_one_rule one, int32_t most_people,
+                         crossing_group* group) {
+  walk w{source, mode, most_people, group, refusal{}};
+  group->people = 0;
+  group->capacity = 0;
   if (!take(&w, asked_value::people, 0, &group->people) ||
       !take(&w, asked_value::capacity, 0, &group->capacity)) {
     return outcome(group_verdict::refused, w);

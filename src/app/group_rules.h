@@ -12,6 +12,10 @@
 #include "plan/group.h"
 #include "plan/plan_mode.h"
 
+// The most people that the dialogue takes, as it always has; the command
+// line and a batch take up to max_people.
+constexpr int32_t dialogue_max_people = 50;
+
 // The values that the program asks for, so that a refusal can name one.
 enum class asked_value { people, capacity, time };
 
@@ -75,10 +79,13 @@ struct group_outcome {
 };
 
 // Reads and checks the number of people, then the capacity as a number, a
-// boat of one, the number of people's range, the capacity's range, and each
-// time in turn, stopping at the first refusal.  The group's numbers go to
-// *group as they are read.
+// boat of one, the number of people's range (1 to most_people), the
+// capacity's range, and each time in turn, stopping at the first refusal.
+// The group's numbers go to *group as they are read; nothing else of it is
+// set, so that a small group costs little in a large table.
+// REQUIRES: 1 <= most_people <= max_people.
 group_outcome read_group(number_source* source, plan_mode mode,
-                         boat_of_one_rule one, crossing_group* group);
+                         boat_of_one_rule one, int32_t most_people,
+                         crossing_group* group);
 
 #endif  // RIVER_CROSSING_APP_GROUP_RULES_H_

@@ -47,13 +47,13 @@ plan_mode checked_mode(const command_line& line) {
 // all the same.  Only the names tell out from err, as in run_program.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 exit_status run_operands(const command_line& line, output* out, output* err) {
-  crossing_group group{};
+  crossing_group group;
   word_numbers words(line);
   const group_outcome outcome = read_group(
       &words, checked_mode(line),
       line.format == trip_format::json ? boat_of_one_rule::check_times_first
                                        : boat_of_one_rule::answer_at_once,
-      &group);
+      max_people, &group);
   if (outcome.verdict == group_verdict::refused) {
     report_refusal(err, outcome.refused);
     return exit_refused;

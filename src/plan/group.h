@@ -7,8 +7,11 @@
 
 #include <cstdint>
 
-// The size of every per-person table.
-constexpr int32_t max_people = 50;
+// The size of every per-person table: the largest group on the command line
+// or on a line of a batch.  Each planner works only on as much of its tables
+// as the group at hand needs, so a small group costs what it did in small
+// tables.
+constexpr int32_t max_people = 1000;
 
 // The group as given, and in ascending order of times.
 struct crossing_group {

@@ -102,14 +102,19 @@ int64_t plan_shortest(const int32_t* times, int32_t people, int32_t capacity,
     table->trips[0] = planned_trip{1, people - 1, people - 1, -1};
     return times[people - 1];
   }
-  shortest_search s{times, people, capacity, 0, 0, {}};
+  // Only the group's part of each table is set: the rest is never read.
+  shortest_search s;
+  s.times = times;
+  s.people = people;
+  s.capacity = capacity;
   s.blocks = (people - 1) / (capacity - 1);
   s.weights = s.blocks + 1;
+  s.prefix[0] = 0;
   for (int32_t k = 0; k < people; ++k) s.prefix[k + 1] = s.prefix[k] + times[k];
   fill_knapsack(s);
   const search_finish end = search_levels(s);
-  block_list settled{};
-  block_list bare{};
+  block_list settled;
+  block_list bare;
   settled.length = 0;
   bare.length = 0;
   trace_blocks(s, end, &settled);
