@@ -33,7 +33,17 @@ bool line_reader::next_line() {
   return false;
 }
 
+// Most fields are a few digits after one separator, all in the current
+// block: they are read in one pass over it.  Anything else goes the general
+// way, which starts again from the same byte.
 read_status line_reader::next_number(int32_t* value) {
+  const char* at = in_->begin();
+  const char* end = in_->end();
+  while (at != end && is_separator(*at)) ++at;
+  if (const char* stop = read_short_number(at, end, field_ends, value)) {
+    in_->use(static_cast<int32_t>(stop - in_->begin()));
+    return read_status::ok;
+  }
   if (!in_->skip_while(is_separator) || *in_->begin() == '\n') {
     return read_status::missing;
   }

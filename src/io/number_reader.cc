@@ -81,31 +81,6 @@ bool ends_at(const token_ends& ends, char c) {
   return ends.marked[static_cast<unsigned char>(c)];
 }
 
-// Most tokens are a few digits, with the byte that ends them in the same
-// block: they are read in one pass here.  Anything else is left, with
-// nothing used, to the scan that takes tokens of any length in pieces.
-// Nine digits cannot leave 32 bits; a longer run may wrap the magnitude,
-// which is unsigned for that, before it is handed on.
-bool read_short_token(input* in, const token_ends& ends, int32_t* value) {
-  const char* at = in->begin();
-  const char* end = in->end();
-  if (at == end) return false;
-  const bool negative = *at == '-';
-  if (negative || *at == '+') ++at;
-  const char* digits = at;
-  uint32_t magnitude = 0;
-  for (; is_digit(*at); ++at) {
-    magnitude = magnitude * 10 + static_cast<uint32_t>(*at - '0');
-  }
-  if (at == digits || at - digits > 9 || at == end || !ends_at(ends, *at)) {
-    return false;
-  }
-  in->use(static_cast<int32_t>(at - in->begin()));
-  const auto number = static_cast<int32_t>(magnitude);
-  *value = negative ? -number : number;
-  return true;
-}
-
 }  // namespace
 
 read_status read_word(const char* word, int32_t* value) {
@@ -124,7 +99,11 @@ read_status read_number(input* in, int32_t* value) {
 }
 
 read_status read_token(input* in, const token_ends& ends, int32_t* value) {
-  if (read_short_token(in, ends, value)) return read_status::ok;
+  if (const char* end =
+          read_short_number(in->begin(), in->end(), ends, value)) {
+    in->use(static_cast<int32_t>(end - in->begin()));
+    return read_status::ok;
+  }
   number_scan scan;
   if (!scan_input(in, &scan)) return finish_at_end(*in, scan, value);
   if (ends_at(ends, *in->begin())) return finish_number(scan, true, value);
