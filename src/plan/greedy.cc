@@ -4,6 +4,8 @@
 // the planner prices them from how many are left and never moves anybody.
 // Every cycle that does not finish moves at least two people for good, so the
 // log never fills up; the bound on it only guards against a broken caller.
+// The group's size and the boat's come in the order of every planner.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 int64_t plan_cycles(const int32_t* times, int32_t people, int32_t capacity,
                     cycle_log* log) {
   int64_t total = 0;
@@ -23,6 +25,7 @@ int64_t plan_cycles(const int32_t* times, int32_t people, int32_t capacity,
   return total;
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 void replay_cycles(const int32_t* times, int32_t people, int32_t capacity,
                    const cycle_log& log, trip_recorder* recorder) {
   int32_t near = people;
