@@ -4,9 +4,13 @@
 
 namespace {
 
-void write_line(output* out, input_line line) {
-  if (line.number <= 0) return;
-  out->write("\"line\": ");
+// Opens the object, with line first where it is given.
+void open_object(output* out, input_line line) {
+  if (line.number <= 0) {
+    out->write("{");
+    return;
+  }
+  out->write("{\"line\": ");
   out->write_number(line.number);
   out->write(", ");
 }
@@ -14,8 +18,7 @@ void write_line(output* out, input_line line) {
 // Everything up to the trips; every name written here needs no escaping.
 void write_head(output* out, const crossing_group& group, plan_mode mode,
                 input_line line) {
-  out->write("{");
-  write_line(out, line);
+  open_object(out, line);
   out->write("\"capacity\": ");
   out->write_number(group.capacity);
   out->write(", \"times\": [");
@@ -23,17 +26,16 @@ void write_head(output* out, const crossing_group& group, plan_mode mode,
     if (k > 0) out->write(", ");
     out->write_number(group.given[k]);
   }
-  out->write("], \"plan\": ");
   if (mode == plan_mode::shortest) {
-    out->write("\"shortest\"");
+    out->write("], \"plan\": \"shortest\", \"trips\": [");
   } else {
-    out->write("\"greedy\"");
+    out->write("], \"plan\": \"greedy\", \"trips\": [");
   }
-  out->write(", \"trips\": [");
 }
 
-// Writes trip i, after a comma unless it is the first, and moves the clock
-// past it.  The words between two numbers go out as one piece.
+// Writes trip i but the brace that closes it, and moves the clock past it.
+// The words between two numbers go out as one piece, so a trip after the
+// first opens with the brace that closes the one before.
 void write_trip(output* out, const trip_list& list, int32_t i, int64_t* clock) {
   const trip& t = list.trips[i];
   const int32_t duration = trip_duration(list, i);
@@ -46,19 +48,20 @@ void write_trip(output* out, const trip_list& list, int32_t i, int64_t* clock) {
       out->write("{\"direction\": \"return\", \"people\": [");
     }
   } else if (go) {
-    out->write(", {\"direction\": \"go\", \"people\": [");
+    out->write("}, {\"direction\": \"go\", \"people\": [");
   } else {
-    out->write(", {\"direction\": \"return\", \"people\": [");
+    out->write("}, {\"direction\": \"return\", \"people\": [");
   }
-  for (int32_t k = t.first; k < t.first + t.count; ++k) {
-    if (k > t.first) out->write(", ");
-    out->write_number(list.names[k] + 1);
+  const int32_t* name = list.names + t.first;
+  const int32_t* end = name + t.count;
+  for (const int32_t* first = name; name != end; ++name) {
+    if (name != first) out->write(", ");
+    out->write_number(*name + 1);
   }
   out->write("], \"duration\": ");
   out->write_number(duration);
   out->write(", \"clock\": ");
   out->write_number(*clock);
-  out->write("}");
 }
 
 }  // namespace
@@ -70,7 +73,11 @@ void write_json(output* out, const crossing_group& group, plan_mode mode,
   for (int32_t i = 0; i < list.length; ++i) {
     write_trip(out, list, i, &clock);
   }
-  out->write("], \"total\": ");
+  if (list.length > 0) {
+    out->write("}], \"total\": ");
+  } else {
+    out->write("], \"total\": ");
+  }
   out->write_number(total);
   out->write("}");
   out->end_line();
@@ -86,8 +93,7 @@ void write_json_capacity_one(output* out, const crossing_group& group,
 }
 
 void begin_json_error(output* out, input_line line) {
-  out->write("{");
-  write_line(out, line);
+  open_object(out, line);
   out->write("\"error\": \"");
 }
 
