@@ -284,7 +284,8 @@ TEST(BatchTest, AnswersAlikeHoweverTheInputIsCutIntoReads) {
   std::string text;
   random_batch(&rng, &text);
   const run_result whole = run({"--batch"}, text);
-  for (const size_t block : {1, 2, 3, 5, 8, 13}) {
+  for (const size_t block :
+       {size_t{1}, size_t{2}, size_t{3}, size_t{5}, size_t{8}, size_t{13}}) {
     SCOPED_TRACE("reads of " + std::to_string(block) + " bytes");
     memory_source in(text, block);
     const run_result cut = run({"--batch"}, &in);

@@ -68,7 +68,8 @@ TEST(PlannerTest, ChoosesAsTheRuleOnTrialStatesDoes) {
     std::vector<int32_t> times(static_cast<size_t>(people));
     for (int32_t& t : times) t = spread(random);
     std::sort(times.begin(), times.end());
-    const int32_t boats = large ? std::min(people - 1, 6) : people - 1;
+    const auto boats =
+        static_cast<uint32_t>(large ? std::min(people - 1, 6) : people - 1);
     const auto capacity =
         people == 1 ? 1 : static_cast<int32_t>(2 + random() % boats);
     SCOPED_TRACE(::testing::PrintToString(times) + " with capacity " +
