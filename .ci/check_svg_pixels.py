@@ -2,7 +2,9 @@
 """Renders pictures of the program in headless Chromium and with rsvg-convert,
 and checks that at the centre of every lane's rect wide enough to sample, the
 rendered pixel has the fill that the rect's class declares: so nothing covers
-a lane, and what the markup says is what a person sees.
+a lane, and what the markup says is what a person sees.  The marks over trips
+too short to see are sampled the same way, and a rect's centre that a mark
+is drawn over is left to the mark.
 
 Run as: check_svg_pixels.py PROGRAM README_PICTURE
 """
@@ -74,30 +76,29 @@ def colour(text):
 
 
 def declared_fills(root):
-    """For each lane class, the colours its fill is made of: one for a plain
-    colour, the ground and the mark for a pattern."""
-    patterns = {}
-    for pattern in root.iter(SVG + "pattern"):
-        ground = pattern.find(SVG + "rect").get("fill")
-        mark = pattern.find(SVG + "path").get("stroke")
-        patterns[pattern.get("id")] = [colour(ground), colour(mark)]
-    fills = {}
+    """For each class that fills a box, the colours it is made of: its fill,
+    and for a trip's box the stroke of its chevrons as well."""
+    fills, strokes = {}, {}
     style = root.find(SVG + "style").text
     for selectors, body in re.findall(r"([^{}]+)\{([^}]*)\}", style):
-        found = re.search(r"fill:([^;]+)", body)
-        if not found:
-            continue
-        value = found.group(1).strip()
-        url = re.fullmatch(r"url\(#(\w+)\)", value)
-        colours = patterns[url.group(1)] if url else [colour(value)]
-        for selector in selectors.split(","):
-            fills[selector.strip().lstrip(".")] = colours
+        for prop, table in (("fill", fills), ("stroke", strokes)):
+            found = re.search(prop + r":(#[0-9a-f]{6})", body)
+            if found:
+                for selector in selectors.split(","):
+                    table[selector.strip().lstrip(".")] = colour(
+                        found.group(1))
+    for kind in list(fills):
+        way = kind.split("-")[-1]
+        if way in ("go", "return"):
+            fills[kind] = [fills[kind], strokes["chevrons-" + way]]
+        else:
+            fills[kind] = [fills[kind]]
     return fills
 
 
 def matches(pixel, colours):
-    """Whether the pixel is one of the colours, or, for a pattern, a blend of
-    its two that the edges of its marks make."""
+    """Whether the pixel is one of the colours, or, for a trip, a blend of
+    its two that the edges of its chevrons make."""
     ends = colours if len(colours) == 2 else colours * 2
     a, b = ends
     span = [b[k] - a[k] for k in range(3)]
@@ -109,24 +110,41 @@ def matches(pixel, colours):
                for k in range(3))
 
 
+def sample(rect):
+    width = float(rect.get("width"))
+    x = int(float(rect.get("x")) + width / 2)
+    y = int(float(rect.get("y")) + float(rect.get("height")) / 2)
+    return width, x, y
+
+
 def check_pixels(root, rows, renderer):
+    """Returns how many lane rects and how many marks were sampled, and what
+    was wrong."""
     fills = declared_fills(root)
-    sampled, faults = 0, []
+    sampled, marks_sampled, faults = 0, 0, []
     for person in root.iter(SVG + "g"):
         if person.get("class") != "person":
             continue
-        for rect in person.findall(SVG + "rect"):
-            width = float(rect.get("width"))
-            if width < MIN_WIDTH:
+        rects = person.findall(SVG + "rect")
+        marks = [r for r in rects if r.get("class").startswith("mark ")]
+        covered = [(float(m.get("x")) - 1,
+                    float(m.get("x")) + float(m.get("width")) + 1)
+                   for m in marks]
+        for rect in rects:
+            width, x, y = sample(rect)
+            kind = rect.get("class").split()[-1]
+            is_mark = rect in marks
+            if width < MIN_WIDTH or (not is_mark and any(
+                    left <= x + 0.5 <= right for left, right in covered)):
                 continue
-            x = int(float(rect.get("x")) + width / 2)
-            y = int(float(rect.get("y")) + float(rect.get("height")) / 2)
-            kind = rect.get("class")
             pixel = rows[y][x]
-            sampled += 1
+            if is_mark:
+                marks_sampled += 1
+            else:
+                sampled += 1
             if not matches(pixel, fills[kind]):
                 faults.append(f"{renderer}: {kind} at ({x}, {y}) is {pixel}")
-    return sampled, faults
+    return sampled, marks_sampled, faults
 
 
 def chromium_command():
@@ -161,7 +179,7 @@ def render_rsvg(path, work):
     return shot
 
 
-def check_file(path, name):
+def check_file(path, name, marks_wanted=False):
     root = ET.parse(path).getroot()
     width, height = int(root.get("width")), int(root.get("height"))
     failed = False
@@ -176,12 +194,13 @@ def check_file(path, name):
                       f"pixels for a {width}x{height} picture")
                 failed = True
                 continue
-            sampled, faults = check_pixels(root, rows, renderer)
-            print(f"{name}, {renderer}: {sampled} rects sampled, "
-                  f"{len(faults)} faulty")
+            sampled, marks, faults = check_pixels(root, rows, renderer)
+            print(f"{name}, {renderer}: {sampled} rects and {marks} marks "
+                  f"sampled, {len(faults)} faulty")
             for fault in faults[:20]:
                 print("  " + fault)
-            failed = failed or bool(faults) or sampled == 0
+            failed = (failed or bool(faults) or sampled == 0 or
+                      (marks_wanted and marks == 0))
     return failed
 
 
@@ -189,13 +208,19 @@ def main():
     program, readme_picture = sys.argv[1], sys.argv[2]
     # The longest plan there is: 50 people and a boat of two, 97 trips.
     times = [str(k * 7919 % 1000 + 1) for k in range(50)]
+    # Trips far narrower than a pixel, which only their marks show.
+    pictures = [("50 people under --compare", ["--compare", "-c", "2"] + times),
+                ("returns of 0.0003 px", ["-c", "2", "1", "1000000", "1000000",
+                                          "999999"]),
+                ("trips of 0.008 px", ["-c", "2", "1", "2", "5", "100000"])]
+    failed = check_file(readme_picture, "the README's picture")
     with tempfile.TemporaryDirectory() as work:
-        fifty = os.path.join(work, "fifty.svg")
-        with open(fifty, "wb") as out:
-            subprocess.run([program, "--compare", "--format=svg", "-c", "2"] +
-                           times, stdout=out, check=True)
-        failed = check_file(readme_picture, "the README's picture")
-        failed = check_file(fifty, "50 people under --compare") or failed
+        for k, (name, words) in enumerate(pictures):
+            path = os.path.join(work, f"picture{k}.svg")
+            with open(path, "wb") as out:
+                subprocess.run([program, "--format=svg"] + words, stdout=out,
+                               check=True)
+            failed = check_file(path, name, marks_wanted=True) or failed
     return 1 if failed else 0
 
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/batch.h"
+#include "app/command_line.h"
 #include "app/dialogue.h"
 #include "app/group_rules.h"
 #include "format/format.h"
@@ -97,7 +98,8 @@ void whole_dialogue(benchmark::State& state, plan_mode mode) {
     input in(&source);
     output out(&discard, flush_mode::at_line_ends);
     benchmark::DoNotOptimize(
-        run_dialogue(&in, &out, {no_key, nullptr}, mode, trip_format::text));
+        run_dialogue(&in, &out, {no_key, nullptr},
+                     plan_request{mode, false, trip_format::text}));
   }
 }
 
@@ -132,7 +134,8 @@ void whole_batch(benchmark::State& state, plan_mode mode) {
     output out(&discard, flush_mode::when_full);
     output err(&discard, flush_mode::when_full);
     benchmark::DoNotOptimize(
-        run_batch(&source, batch_streams{&out, &err}, mode, false));
+        run_batch(&source, batch_streams{&out, &err},
+                  plan_request{mode, false, trip_format::json}));
   }
   state.SetItemsProcessed(state.iterations() * groups);
 }

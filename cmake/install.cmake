@@ -1,8 +1,9 @@
 # What `cmake --install` puts in place and what CPack packs from it: the
 # program, its manual page gzipped as Debian wants it, and on Unix the
-# README, which the manual page names, and the copyright and changelog that
-# a .deb carries.  A Windows .zip has no /usr, so there the README and the
-# LICENSE sit at the top of the tree instead.
+# README, which the manual page names, the copyright and changelog that a
+# .deb carries and the browser page, where there is one.  A Windows .zip has
+# no /usr, so there the README, the LICENSE and the page sit at the top of
+# the tree instead.
 
 set(RIVER_CROSSING_PACKAGE_MAINTAINER
   "river_crossing maintainers <maintainers@river-crossing.example>"
@@ -10,8 +11,22 @@ set(RIVER_CROSSING_PACKAGE_MAINTAINER
 
 install(TARGETS river_crossing RUNTIME DESTINATION bin)
 
+# The browser page goes beside the README.  The WebAssembly build installs
+# the one it made; any other build installs one given here, from there.
+set(RIVER_CROSSING_WEB_PAGE "" CACHE FILEPATH
+  "A river_crossing.html built by the WebAssembly build, to install")
+if(TARGET river_crossing_page)
+  set(web_page ${CMAKE_CURRENT_BINARY_DIR}/river_crossing.html)
+elseif(RIVER_CROSSING_WEB_PAGE)
+  if(NOT EXISTS "${RIVER_CROSSING_WEB_PAGE}")
+    message(FATAL_ERROR "RIVER_CROSSING_WEB_PAGE: no page at "
+      "${RIVER_CROSSING_WEB_PAGE}; build it with the WebAssembly build first.")
+  endif()
+  set(web_page ${RIVER_CROSSING_WEB_PAGE})
+endif()
+
 if(WIN32)
-  install(FILES README.md LICENSE DESTINATION .)
+  install(FILES README.md LICENSE ${web_page} DESTINATION .)
 else()
   find_program(GZIP_PROGRAM gzip)
   if(NOT GZIP_PROGRAM)
@@ -32,7 +47,7 @@ else()
     DESTINATION share/man/man1)
   # The manual page sends its reader to the README, so it goes along.
   install(FILES README.md doc/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
-    DESTINATION share/doc/river-crossing)
+    ${web_page} DESTINATION share/doc/river-crossing)
 endif()
 
 # The changelog's top entry must be this version, or the package would say

@@ -14,7 +14,7 @@
 // gets one usage line and status 2, a refused operand one error line and
 // status 1, and a plan in any format must add up; the group on the command
 // line never reads standard input.  A batch answers each group line of its
-// standard input with one object, in order.
+// standard input with one object, or two under --compare, in order.
 
 #include <algorithm>
 #include <cstdint>
@@ -163,35 +163,63 @@ void check_json(const std::string& output) {
   }
 }
 
-// One object a group line, or two under --compare, in the order of the
-// lines: a plan that adds up as the command line's JSON does, or an error
-// that says what was refused; status 1 exactly when some line was refused.
-void check_batch(int status, const std::string& output) {
+// What an object of a batch is, once its line is taken off.
+enum class batch_answer { plan, error };
+
+// A plan that adds up as the command line's JSON does, or an error that
+// says what was refused; under --compare, either names its plan, the
+// greedy one first.
+batch_answer check_batch_object(const std::string& rest, bool compare,
+                                bool second, const std::string& output) {
+  const std::string plan =
+      second ? "\"plan\": \"shortest\"" : "\"plan\": \"greedy\"";
+  const std::string error =
+      compare ? "{" + plan + ", \"error\": \"" : "{\"error\": \"";
+  if (starts_with(rest, error)) {
+    if (!ends_with(rest, ".\"}\n") || !json_nests(rest)) {
+      fail("a batch error that is not one", output);
+    }
+    return batch_answer::error;
+  }
+  check_json(rest);
+  if (compare && rest.find(", " + plan + ", ") == std::string::npos) {
+    fail("a batch plan that is not the one of its place", output);
+  }
+  return batch_answer::plan;
+}
+
+// One object a group line, or two under --compare, for a refused line as
+// for a planned one, in the order of the lines; status 1 exactly when some
+// line was refused.
+void check_batch(bool compare, int status, const std::string& output) {
   int64_t last_line = 0;
   bool refused = false;
+  bool second = false;  // the shortest object of a pair comes next
+  batch_answer first = batch_answer::plan;
   for (size_t at = 0; at < output.size();) {
     const size_t end = output.find('\n', at);
     if (end == std::string::npos)
       fail("a batch answer without its end", output);
     const std::string object = output.substr(at, end + 1 - at);
     const std::vector<int64_t> lines = json_numbers(object, "line");
+    if (lines.size() != 1) fail("a batch answer without its line", output);
     const std::string member = "{\"line\": " + std::to_string(lines[0]) + ", ";
-    if (lines.size() != 1 || lines[0] < last_line ||
-        !starts_with(object, member)) {
+    if (!starts_with(object, member) ||
+        (second ? lines[0] != last_line : lines[0] <= last_line)) {
       fail("a batch answer without its line", output);
     }
     last_line = lines[0];
-    const std::string rest = "{" + object.substr(member.size());
-    if (starts_with(rest, "{\"error\": \"")) {
-      refused = true;
-      if (!ends_with(rest, ".\"}\n") || !json_nests(rest)) {
-        fail("a batch error that is not one", output);
-      }
-    } else {
-      check_json(rest);
+    const batch_answer answer = check_batch_object(
+        "{" + object.substr(member.size()), compare, second, output);
+    if (second && answer != first) {
+      fail("a batch line planned by one plan and refused by the other", output);
     }
+    refused = refused || answer == batch_answer::error;
+    first = answer;
+    second = compare && !second;
     at = end + 1;
   }
+  if (second) fail("a line of a batch with one object of two", output);
   if (status != (refused ? exit_refused : exit_ok)) {
     fail("a batch status that is not its answers'", output);
   }
@@ -271,7 +299,7 @@ void check_dialogue(const command_line& line, int status,
   }
   if (status != exit_ok) fail("an undocumented exit status", output);
   int64_t total = 0;
-  if (line.format == trip_format::text) {
+  if (line.request.format == trip_format::text) {
     check_plan(output, &total);
   } else if (!ends_with(output, std::string("\n") + capacity_one_line)) {
     if (!starts_with(output, prompts) || !ends_with(output, "\n\n")) {
@@ -311,10 +339,10 @@ void check_success(const command_line& line, int status, const run_result& r) {
     check_dialogue(line, status, r.out);
   } else if (status != exit_ok) {
     fail("an undocumented exit status", r.out);
-  } else if (line.compare) {
-    check_comparison(line.format, r.out);
+  } else if (line.request.compare) {
+    check_comparison(line.request.format, r.out);
   } else {
-    check_operand_plan(line.format, r.out);
+    check_operand_plan(line.request.format, r.out);
   }
 }
 
@@ -322,7 +350,7 @@ void check_success(const command_line& line, int status, const run_result& r) {
 void check_outcome(const command_line& line, int status, const run_result& r) {
   if (line.what == command::plan && line.batch) {
     if (!r.err.empty()) fail("an error line from a batch", r.err);
-    check_batch(status, r.out);
+    check_batch(line.compare, status, r.out);
     return;
   }
   if (line.what != command::plan || line.capacity != nullptr) {

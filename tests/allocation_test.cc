@@ -1,5 +1,6 @@
-// Checks that the program allocates nothing of its own: every table it uses
-// is fixed, so that no input can make it run out of memory.
+// Checks that the program allocates nothing of its own, neither with new
+// nor with the C allocator: every table it uses is fixed, so that no input
+// can make it run out of memory.
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,18 @@
 #include <vector>
 
 #include "app/program.h"
+#include "support/counted_c_allocator.h"
 
 namespace {
 
 bool counting = false;
-int allocations = 0;
+int allocations = 0;  // by operator new
+
+// Counts with operator new and with the C allocator alike.
+void count(bool on) {
+  counting = on;
+  c_allocator_counting = on;
+}
 
 // A source and a sink over fixed arrays, which allocate nothing themselves.
 class fixed_source final : public byte_source {
@@ -72,11 +80,33 @@ bool library_allocations_counted() {
   return allocations > 0;
 }
 
-// Each way in, each format and each refusal, with both planners.
-TEST(AllocationTest, NoneWhileTheProgramRuns) {
-  if (!library_allocations_counted()) {
-    GTEST_SKIP() << "operator new cannot be replaced for the C++ library here";
-  }
+// Whether the C allocator below is the one that the program's calls reach.
+bool c_allocations_counted() {
+  // Called through a volatile pointer, so that no call is optimized away.
+  void* (*volatile allocate)(std::size_t) = std::malloc;
+  void* (*volatile allocate_zeroed)(std::size_t, std::size_t) = std::calloc;
+  void* (*volatile reallocate)(void*, std::size_t) = std::realloc;
+  c_allocator_calls = 0;
+  count(true);
+  void* memory = allocate(16);
+  void* zeroed = allocate_zeroed(4, 4);
+  memory = reallocate(memory, 64);
+  count(false);
+  std::free(memory);
+  std::free(zeroed);
+  return c_allocator_calls == 3;
+}
+
+// What one run of the program allocated, and what it wrote.
+struct counted_run {
+  std::string name;
+  int allocations;
+  int c_allocations;
+  std::string written;
+};
+
+// Runs every way in, each format and each refusal, with both planners.
+std::vector<counted_run> run_every_case() {
   std::vector<std::string> times;
   std::string all_times;
   for (int k = 1; k <= 50; ++k) {
@@ -121,6 +151,7 @@ TEST(AllocationTest, NoneWhileTheProgramRuns) {
       {{"--compare", "--format=json", "-c", "3"}, true, true},
       {{"--optimal", "--format=table", "-c", "31"}, true, true},
   };
+  std::vector<counted_run> runs;
   for (const std::string& text : inputs) {
     for (const auto& line : command_lines) {
       std::vector<const char*> argv = {"river_crossing"};
@@ -130,18 +161,43 @@ TEST(AllocationTest, NoneWhileTheProgramRuns) {
           argv.push_back(t.c_str());
         }
       }
-      SCOPED_TRACE(::testing::PrintToString(line.options) + " with " +
-                   text.substr(0, 8));
       fixed_source in(text);
       fixed_sink out;
       fixed_sink err;
       allocations = 0;
-      counting = true;
+      c_allocator_calls = 0;
+      count(true);
       run_program(static_cast<int>(argv.size()), argv.data(),
                   program_io{&in, &out, &err, {no_key, nullptr}});
-      counting = false;
-      EXPECT_EQ(0, allocations) << out.text() << err.text();
+      count(false);
+      runs.push_back(counted_run{
+          ::testing::PrintToString(line.options) + " with " + text.substr(0, 8),
+          allocations, c_allocator_calls, out.text() + err.text()});
     }
+  }
+  return runs;
+}
+
+TEST(AllocationTest, NoneWhileTheProgramRuns) {
+  if (!library_allocations_counted()) {
+    GTEST_SKIP() << "operator new cannot be replaced for the C++ library here";
+  }
+  for (const counted_run& run : run_every_case()) {
+    SCOPED_TRACE(run.name);
+    EXPECT_EQ(0, run.allocations) << run.written;
+  }
+}
+
+// The program could take its tables from malloc as well as from new, so
+// the C allocator is counted too, where it can be stood in for.
+TEST(AllocationTest, NoneFromTheCAllocatorWhileTheProgramRuns) {
+  if (!c_allocations_counted()) {
+    GTEST_SKIP() << "malloc, calloc and realloc cannot be stood in for here "
+                    "(only with the GNU C library, without a sanitizer)";
+  }
+  for (const counted_run& run : run_every_case()) {
+    SCOPED_TRACE(run.name);
+    EXPECT_EQ(0, run.c_allocations) << run.written;
   }
 }
 

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/exit_status.h"
@@ -72,6 +73,16 @@ std::string error(int line, const std::string& words) {
          "\"}\n";
 }
 
+// The two objects that refuse a line under --compare, one for each plan.
+std::string errors(int line, const std::string& words) {
+  std::string both;
+  for (const char* plan : {"greedy", "shortest"}) {
+    both += "{\"line\": " + std::to_string(line) + ", \"plan\": \"" + plan +
+            "\", \"error\": \"" + words + "\"}\n";
+  }
+  return both;
+}
+
 std::string times_past(int count) {
   std::string text = "2";
   for (int k = 1; k <= count; ++k) text += " " + std::to_string(k);
@@ -81,6 +92,7 @@ std::string times_past(int count) {
 TEST(BatchTest, AnswersEveryKindOfLine) {
   static const std::string capacity_one = boat_of_one(1, "greedy");
   static const std::string not_whole = "time 2 of 4 is not a whole number.";
+  static const std::string no_time = "the line holds a capacity and no TIME.";
   static const struct {
     std::vector<std::string> args;
     std::string input;
@@ -129,19 +141,26 @@ TEST(BatchTest, AnswersEveryKindOfLine) {
        error(1,
              "the capacity of the boat is out of range; it must be from 2 "
              "to 2147483647.")},
-      // The count is checked before the capacity's range and the times.
+      // The count is checked before the capacity's range and the times; a
+      // capacity alone has words of its own, whatever the capacity is.
       {{"--batch"},
-       "0 x\n2\n0" + times_past(1001).substr(1),
+       "0 x\n2\n0" + times_past(1001).substr(1) + "\n0\n1,\n-7 ,\r\n",
        1,
        error(1,
              "the capacity of the boat is out of range; it must be from 2 "
              "to 2147483647.") +
-           error(2,
-                 "the number of people is out of range; it must be from "
-                 "1 to 1000.") +
+           error(2, no_time) +
            error(3,
                  "the number of people is out of range; it must be from "
-                 "1 to 1000.")},
+                 "1 to 1000.") +
+           error(4, no_time) + error(5, no_time) + error(6, no_time)},
+      {{"--batch"},
+       "x\n2147483648\n",
+       1,
+       error(1, "the capacity of the boat is not a whole number.") +
+           error(2,
+                 "the capacity of the boat is out of range; it must be from "
+                 "2 to 2147483647.")},
       {{"--batch"},
        times_past(1001) + " x\n" + times_past(1000),
        1,
@@ -168,9 +187,16 @@ TEST(BatchTest, AnswersEveryKindOfLine) {
        1,
        planned(1) + planned(1, "shortest") + boat_of_one(2, "greedy") +
            boat_of_one(2, "shortest") +
-           error(3,
-                 "time 2 of 2 is out of range; it must be from 0 to "
-                 "2147483647.")},
+           errors(3,
+                  "time 2 of 2 is out of range; it must be from 0 to "
+                  "2147483647.")},
+      // Under --compare a refused line gets as many objects as a planned
+      // one, each naming its plan; a skipped line gets none.
+      {{"--batch", "--compare"},
+       "2 1 x\n# note\n\n2\n2 1 2 5 10\n",
+       1,
+       errors(1, "time 2 of 2 is not a whole number.") + errors(4, no_time) +
+           planned(5) + planned(5, "shortest")},
       {{"--batch", "--optimal"},
        "2 3 -1\n",
        1,
@@ -184,10 +210,55 @@ TEST(BatchTest, AnswersEveryKindOfLine) {
     const run_result result = run(c.args, c.input);
     EXPECT_EQ(c.status, result.status);
     EXPECT_EQ("", result.err);
-    if (c.out.back() == '\n') {
+    // An answer cut short is compared up to where it was cut.
+    if (c.out.empty() || c.out.back() == '\n') {
       EXPECT_EQ(c.out, result.out);
     } else {
       EXPECT_EQ(c.out, result.out.substr(0, c.out.size()));
+    }
+  }
+}
+
+// A spreadsheet's "CSV UTF-8" begins with a byte order mark, which is
+// passed however the reads cut it; anywhere else, or cut short, it is a
+// byte like any other.
+TEST(BatchTest, PassesAByteOrderMarkAtTheStartAlone) {
+  static const std::string mark = "\xef\xbb\xbf";
+  static const std::string not_whole =
+      "the capacity of the boat is not a whole number.";
+  static const struct {
+    std::string input;
+    int status;
+    std::string out;
+  } cases[] = {
+      {mark + "# capacity,times\r\n2,1,2,5,10\r\n", 0, planned(2)},
+      {mark + "2 1 2 5 10\n", 0, planned(1)},
+      {mark, 0, ""},
+      {mark + "\n" + mark + "2 1 2 5 10\n", 1, error(2, not_whole)},
+      {"2 1 2 5 10\n" + mark + "2 1 2 5 10\n", 1,
+       planned(1) + error(2, not_whole)},
+      {mark + mark + "2 1 2 5 10\n", 1, error(1, not_whole)},
+      {" " + mark + "2 1 2 5 10\n", 1, error(1, not_whole)},
+      {"\xef\xbb"
+       "2 1 2 5 10\n",
+       1, error(1, not_whole)},
+      {"\xef"
+       "2 1 2 5 10\n",
+       1, error(1, not_whole)},
+      {"\xef\xbb", 1, error(1, not_whole)},
+      {"2 1 2 5 10 " + mark + "\n", 1,
+       error(1, "time 5 of 5 is not a whole number.")},
+  };
+  static const size_t blocks[] = {1, 2, 4096};
+  for (const auto& c : cases) {
+    for (const size_t block : blocks) {
+      SCOPED_TRACE(::testing::PrintToString(c.input) + " in blocks of " +
+                   std::to_string(block));
+      memory_source in(c.input, block);
+      const run_result result = run({"--batch"}, &in);
+      EXPECT_EQ(c.status, result.status);
+      EXPECT_EQ(c.out, result.out);
+      EXPECT_EQ("", result.err);
     }
   }
 }

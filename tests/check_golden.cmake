@@ -1,10 +1,12 @@
 # Runs the program with ARGS (words apart by spaces) and holds its standard
 # output, byte for byte but for Windows line ends, to the file GOLDEN, whose
-# own line ends a Windows checkout may have turned into those too.
-# Run as: cmake -DPROGRAM=<program> -DARGS=<words> -DGOLDEN=<file> -P ...
+# own line ends a Windows checkout may have turned into those too.  Given a
+# RUNNER, the program is started by it, as a WebAssembly module is.
+# Run as: cmake [-DRUNNER=<runner>] -DPROGRAM=<program> -DARGS=<words>
+#   -DGOLDEN=<file> -P ...
 cmake_minimum_required(VERSION 3.16)
 separate_arguments(words UNIX_COMMAND "${ARGS}")
-execute_process(COMMAND "${PROGRAM}" ${words} OUTPUT_VARIABLE out
+execute_process(COMMAND ${RUNNER} "${PROGRAM}" ${words} OUTPUT_VARIABLE out
   ERROR_VARIABLE err RESULT_VARIABLE status)
 string(REPLACE "\r\n" "\n" out "${out}")
 file(READ "${GOLDEN}" expected)

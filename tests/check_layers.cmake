@@ -1,8 +1,15 @@
 # Holds the sources to their layering: each folder of src/ includes only its
 # own headers and those of the folders below it, and no unit includes
 # another that includes it back, directly or through others.
-# Run as: cmake -DSOURCE_DIR=<src> -P check_layers.cmake
+# Run as: cmake -DSOURCE_DIR=<src> -P check_layers.cmake, with the folder
+# given as an absolute path, so that the check never reads some other one.
 cmake_minimum_required(VERSION 3.16)
+
+if(NOT DEFINED SOURCE_DIR OR NOT IS_ABSOLUTE "${SOURCE_DIR}" OR
+    NOT IS_DIRECTORY "${SOURCE_DIR}")
+  message(FATAL_ERROR "The check reads no source: SOURCE_DIR "
+    "'${SOURCE_DIR}' is not an absolute path to a folder.")
+endif()
 
 set(allowed_plan plan)
 set(allowed_io io)
@@ -15,7 +22,7 @@ set(faults "")
 set(units "")
 foreach(source IN LISTS sources)
   string(REGEX REPLACE "\\.(h|cc)$" "" unit "${source}")
-  string(REGEX REPLACE "_(posix|windows)$" "" unit "${unit}")
+  string(REGEX REPLACE "_(posix|windows|wasi)$" "" unit "${unit}")
   list(APPEND units "${unit}")
   string(REGEX MATCH "^[a-z]+/" folder "${source}")
   string(REPLACE "/" "" folder "${folder}")
@@ -59,4 +66,8 @@ if(faults)
   message(FATAL_ERROR "The layering is broken:\n${faults}")
 endif()
 list(LENGTH sources count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "The check reads no source: '${SOURCE_DIR}' holds "
+    "no .h or .cc file.")
+endif()
 message(STATUS "${count} files keep to the layering")

@@ -53,6 +53,15 @@ TEST(CommandLineTest, NamesTheOffendingWordOfEachFault) {
     const char* offending;
   } cases[] = {
       {{"--opt"}, refused, usage_fault::unknown_option, "--opt"},
+      // A long option's value follows an equals sign or stands apart.
+      {{"--capacity2", "1", "2", "5", "10"},
+       refused,
+       usage_fault::unknown_option,
+       "--capacity2"},
+      {{"--formatjson", "-c2", "1"},
+       refused,
+       usage_fault::unknown_option,
+       "--formatjson"},
       {{"1", "-x", "--y"}, refused, usage_fault::unknown_option, "-x"},
       {{"--optimal", "-c2", "--optimal"},
        refused,
@@ -145,15 +154,15 @@ TEST(CommandLineTest, DefaultsToTheGreedyTextDialogue) {
   const char* argv[] = {"river_crossing", "--optimal", "--format", "table"};
   const command_line none = parse_command_line(1, argv);
   EXPECT_EQ(command::plan, none.what);
-  EXPECT_EQ(plan_mode::greedy, none.mode);
-  EXPECT_EQ(trip_format::text, none.format);
+  EXPECT_EQ(plan_mode::greedy, none.request.mode);
+  EXPECT_EQ(trip_format::text, none.request.format);
   EXPECT_EQ(nullptr, none.capacity);
   EXPECT_EQ(0, none.time_count);
   EXPECT_EQ(usage_fault::none, none.fault);
   const command_line options = parse_command_line(4, argv);
   EXPECT_EQ(command::plan, options.what);
-  EXPECT_EQ(plan_mode::shortest, options.mode);
-  EXPECT_EQ(trip_format::table, options.format);
+  EXPECT_EQ(plan_mode::shortest, options.request.mode);
+  EXPECT_EQ(trip_format::table, options.request.format);
   EXPECT_EQ(nullptr, options.capacity);
 }
 

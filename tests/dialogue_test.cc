@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/exit_status.h"
 #include "format/format.h"
 #include "io/input.h"
@@ -74,6 +75,10 @@ TEST(DialogueTest, RefusesInputOutsideTheDocumentedRange) {
       {std::string("4\0 2", 4), "P", 1, people_number},
       {"\xd9\xa3 2", "P", 1, people_number},      // ARABIC-INDIC DIGIT THREE
       {"\xef\xbc\x94 2", "P", 1, people_number},  // FULLWIDTH DIGIT FOUR
+      // Only a batch passes a byte order mark; the dialogue takes none.
+      {"\xef\xbb\xbf"
+       "4 2 1 2 5 10",
+       "P", 1, people_number},
       {"2147483648", "P", 1,
        "the number of people is out of range; it must be from 1 to 50"},
       // One digit past the range, which a reader that stops growing the
@@ -156,8 +161,8 @@ TEST(DialogueTest, ReadsNumbersAcrossBlocksAndEveryWhitespace) {
     memory_sink sink;
     input in(&source);
     output out(&sink, flush_mode::at_line_ends);
-    EXPECT_EQ(exit_ok, run_dialogue(&in, &out, {no_key, nullptr},
-                                    plan_mode::greedy, trip_format::text));
+    EXPECT_EQ(exit_ok,
+              run_dialogue(&in, &out, {no_key, nullptr}, plan_request{}));
     EXPECT_EQ(dialogue_cases[0].output, sink.taken);
   }
 }
@@ -193,7 +198,7 @@ TEST(DialogueTest, HandsBackWhatFollowsTheLastNumberWhereItCan) {
     output out(&sink, flush_mode::at_line_ends);
     rest_at_key note{&source, "(no key wait)"};
     EXPECT_EQ(exit_ok, run_dialogue(&in, &out, {note_rest_at_key, &note},
-                                    plan_mode::greedy, trip_format::text));
+                                    plan_request{}));
     EXPECT_EQ(c.rest, note.rest) << "handed back by the time of the key";
   }
 }
@@ -252,7 +257,7 @@ TEST(DialogueTest, ReportsAReadThatFailsInTheSystemsWords) {
     output out(&sink, flush_mode::at_line_ends);
     int key_presses = 0;
     EXPECT_EQ(c.status, run_dialogue(&in, &out, {count_key_press, &key_presses},
-                                     plan_mode::greedy, trip_format::text));
+                                     plan_request{}));
     out.flush();
     const std::string expected = c.status == 0
                                      ? std::string(c.prompts)
@@ -312,7 +317,7 @@ TEST(DialogueTest, ShowsEveryPromptBeforeTheWaitAndEveryLineAsItEnds) {
   output out(&console, flush_mode::at_line_ends);
   shown_at_key note{&console, "(no key wait)"};
   EXPECT_EQ(exit_ok, run_dialogue(&in, &out, {note_console_at_key_press, &note},
-                                  plan_mode::greedy, trip_format::text));
+                                  plan_request{}));
   const std::vector<std::string> expected_waits = {
       ASK_PEOPLE, ASK_PEOPLE ASK_CAPACITY, ASK_PEOPLE ASK_CAPACITY ASK_TIMES};
   EXPECT_EQ(expected_waits, typed.shown_at_waits);
@@ -332,6 +337,36 @@ TEST(DialogueTest, ShowsEveryPromptBeforeTheWaitAndEveryLineAsItEnds) {
       "Minimum time required: 17\n",
       "\n"};
   EXPECT_EQ(expected_hand_overs, console.hand_overs);
+}
+
+// At a console, an error line and the prompt asked again are shown before
+// the program waits again, and what followed a slip on its line is never
+// taken: the 2 after "four" would otherwise be the capacity, read without
+// a wait.
+TEST(DialogueTest, AtAConsoleShowsEachPromptAskedAgainBeforeTheWait) {
+  memory_sink console;
+  typed_lines typed({"four 2\n", "4\n", "2\n", "1 x 5\n", "2 5 10 11\n"},
+                    &console);
+  input in(&typed);
+  output out(&console, flush_mode::at_line_ends);
+  shown_at_key note{&console, "(no key wait)"};
+  EXPECT_EQ(exit_ok, run_dialogue(&in, &out, {note_console_at_key_press, &note},
+                                  plan_request{}, input_origin::console));
+  const std::string people_again = ASK_PEOPLE
+      "\nError: the number of people is not a whole number.\n"
+      "Enter number of people: ";
+  const std::string times_again =
+      people_again + ASK_CAPACITY ASK_TIMES
+      "\nError: time 2 of 4 is not a whole number.\nEnter times 2 to 4: ";
+  const std::vector<std::string> expected_waits = {
+      ASK_PEOPLE, people_again, people_again + ASK_CAPACITY,
+      people_again + ASK_CAPACITY ASK_TIMES, times_again};
+  EXPECT_EQ(expected_waits, typed.shown_at_waits);
+  EXPECT_EQ(
+      times_again +
+          "\n1 more number was typed than people; it was not used.\n"
+          "\nGo: 1 2 \nReturn: 1\nGo: 10 5 \nReturn: 2\nGo: 1 2 " TOTAL(17),
+      note.shown);
 }
 
 }  // namespace

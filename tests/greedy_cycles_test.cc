@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -51,7 +50,7 @@ std::string far_side_of(const model_state& state) {
   return flags;
 }
 
-TEST(CrossingTest, CyclesMoveAndPricePeople) {
+TEST(GreedyCyclesTest, CyclesMoveAndPricePeople) {
   static const struct {
     std::vector<int32_t> times;  // ascending
     int32_t capacity;
@@ -146,7 +145,7 @@ TEST(CrossingTest, CyclesMoveAndPricePeople) {
 // the same trips, cost what the price says and leave as many on the near
 // side as near_after_cycle says.  Narrow ranges make ties, where a cycle
 // might slip by taking one equal time for another rank's.
-TEST(CrossingTest, CyclesAreTheRulesOnARecordOfWhoIsAcross) {
+TEST(GreedyCyclesTest, CyclesAreTheRulesOnARecordOfWhoIsAcross) {
   std::mt19937 random(27);
   for (int round = 0; round < 400; ++round) {
     const int32_t near = 2 + static_cast<int32_t>(random() % 49);
@@ -180,35 +179,6 @@ TEST(CrossingTest, CyclesAreTheRulesOnARecordOfWhoIsAcross) {
   EXPECT_EQ(42, escort_cycle_price(lone, 1, 1));
   EXPECT_EQ(42, shuttle_cycle_price(lone, 1, 1));
   EXPECT_EQ(0, near_after_cycle(1, 1));
-}
-
-// The places travel with their times, so that every time still names the
-// person who gave it.
-TEST(CrossingTest, SortTimesOrdersAscendingAndKeepsPlaces) {
-  static const std::vector<int32_t> cases[] = {
-      {},
-      {7},
-      {3, 1, 4, 1, 5, 9, 2, 6},
-      {10, 5, 2, 1},
-      {1, 2, 5, 10},
-      {0, -1, 2147483647, -2147483647 - 1, 0},
-  };
-  for (const auto& c : cases) {
-    std::vector<int32_t> times = c;
-    std::vector<int32_t> places(c.size());
-    std::iota(places.begin(), places.end(), 0);
-    std::vector<int32_t> expected = c;
-    std::sort(expected.begin(), expected.end());
-    sort_times(times.data(), static_cast<int32_t>(c.size()), places.data());
-    EXPECT_EQ(expected, times) << "sorting " << ::testing::PrintToString(c);
-    std::vector<int32_t> seen = places;
-    std::sort(seen.begin(), seen.end());
-    for (size_t k = 0; k < c.size(); ++k) {
-      EXPECT_EQ(static_cast<int32_t>(k), seen[k]) << "places are a permutation";
-      EXPECT_EQ(c[static_cast<size_t>(places[k])], times[k])
-          << "rank " << k << " of " << ::testing::PrintToString(c);
-    }
-  }
 }
 
 }  // namespace

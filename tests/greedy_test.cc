@@ -23,7 +23,7 @@ std::string log_string(const cycle_log& log) {
   return kinds;
 }
 
-TEST(PlannerTest, KeepsTheCheaperCycleAndTiesGoToEscort) {
+TEST(GreedyTest, KeepsTheCheaperCycleAndTiesGoToEscort) {
   static const struct {
     std::vector<int32_t> times;  // ascending
     int32_t capacity;
@@ -55,7 +55,7 @@ TEST(PlannerTest, KeepsTheCheaperCycleAndTiesGoToEscort) {
 // The planner prices the cycles from how many are left; its log and total
 // must be those of the rule on trial states for every group, ties and
 // negative times included.
-TEST(PlannerTest, ChoosesAsTheRuleOnTrialStatesDoes) {
+TEST(GreedyTest, ChoosesAsTheRuleOnTrialStatesDoes) {
   std::mt19937 random(2027);
   for (int round = 0; round < 600; ++round) {
     // A tenth of the groups up to the largest, with small boats, so that
@@ -85,7 +85,7 @@ TEST(PlannerTest, ChoosesAsTheRuleOnTrialStatesDoes) {
 // Every cycle but the last moves capacity * (capacity - 1) people for good,
 // so 50 people take 25 cycles with capacity 2, 2 with capacity 7, 1 with 50;
 // the largest group takes the most, and the log holds them.
-TEST(PlannerTest, CycleCountFollowsCapacity) {
+TEST(GreedyTest, CycleCountFollowsCapacity) {
   for (const int32_t people : {50, max_people}) {
     std::vector<int32_t> times(static_cast<size_t>(people));
     std::iota(times.begin(), times.end(), 1);

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "io/number_reader.h"
@@ -25,8 +26,11 @@ struct answer {
 
 class scripted_numbers final : public number_source {
  public:
-  explicit scripted_numbers(std::vector<answer> script)
-      : script_(std::move(script)) {}
+  // counted: the people are the count of the times, as on a batch's line;
+  // most: the people it takes at most, by default as many as the dialogue.
+  explicit scripted_numbers(std::vector<answer> script, bool counted = false,
+                            int32_t most = dialogue_max_people)
+      : script_(std::move(script)), counted_(counted), most_(most) {}
   number_read next(asked_value value, int32_t index) override {
     asked += value == asked_value::people     ? "P"
              : value == asked_value::capacity ? "C"
@@ -36,11 +40,17 @@ class scripted_numbers final : public number_source {
     return number_read{a.status, a.number,
                        a.status == read_status::failed ? EIO : 0};
   }
+  void slipped(const refusal& /*r*/) override { asked += "!"; }
 
-  std::string asked;  // P, C, and the index of each time asked for
+  bool counts_times() const override { return counted_; }
+  int32_t most_people() const override { return most_; }
+
+  std::string asked;  // P, C, the index of each time asked for, ! a slip
 
  private:
   std::vector<answer> script_;
+  bool counted_;
+  int32_t most_;
   size_t next_ = 0;
 };
 
@@ -67,6 +77,7 @@ TEST(GroupRulesTest, ChecksInTheDocumentedOrderAndStopsAtTheFirstRefusal) {
     int32_t index = 0;
     refusal_kind kind = refusal_kind::missing;
     int32_t lowest = 0;
+    bool counted = false;  // the people are the count of the times
     int32_t most = dialogue_max_people;  // people at most
   } cases[] = {
       {"a group", {n(2), n(2), n(5), n(-3)}, greedy, at_once, "PC12", plan},
@@ -174,6 +185,73 @@ TEST(GroupRulesTest, ChecksInTheDocumentedOrderAndStopsAtTheFirstRefusal) {
        asked_value::time,
        2,
        refusal_kind::missing},
+      // No time at all, where the people are the count of the times, is
+      // refused where the count is checked, in words of its own.
+      {"no time asked for",
+       {n(0), n(2)},
+       greedy,
+       times_first,
+       "PC",
+       refused,
+       asked_value::people,
+       0,
+       refusal_kind::out_of_range,
+       1},
+      {"no time counted",
+       {n(0), n(2)},
+       greedy,
+       times_first,
+       "PC",
+       refused,
+       asked_value::people,
+       0,
+       refusal_kind::no_times,
+       0,
+       true},
+      {"no time counted, for a boat of one and a capacity out of range",
+       {n(0), n(-4)},
+       greedy,
+       times_first,
+       "PC",
+       refused,
+       asked_value::people,
+       0,
+       refusal_kind::no_times,
+       0,
+       true},
+      {"no time counted, for a boat of one",
+       {n(0), n(1)},
+       greedy,
+       times_first,
+       "PC",
+       refused,
+       asked_value::people,
+       0,
+       refusal_kind::no_times,
+       0,
+       true},
+      {"no time counted, after the capacity as a number",
+       {n(0), word},
+       greedy,
+       times_first,
+       "PC",
+       refused,
+       asked_value::capacity,
+       0,
+       refusal_kind::not_a_number,
+       0,
+       true},
+      {"too many times counted",
+       {n(51), n(2)},
+       greedy,
+       times_first,
+       "PC",
+       refused,
+       asked_value::people,
+       0,
+       refusal_kind::out_of_range,
+       1,
+       true},
       // The command line and a batch take larger groups than the dialogue.
       {"more people than the dialogue takes",
        {n(max_people), n(0)},
@@ -185,6 +263,7 @@ TEST(GroupRulesTest, ChecksInTheDocumentedOrderAndStopsAtTheFirstRefusal) {
        0,
        refusal_kind::out_of_range,
        2,
+       false,
        max_people},
       {"more people than any way in takes",
        {n(max_people + 1), n(2)},
@@ -196,6 +275,7 @@ TEST(GroupRulesTest, ChecksInTheDocumentedOrderAndStopsAtTheFirstRefusal) {
        0,
        refusal_kind::out_of_range,
        1,
+       true,
        max_people},
       {"a read fails",
        {n(3), failed},
@@ -209,9 +289,9 @@ TEST(GroupRulesTest, ChecksInTheDocumentedOrderAndStopsAtTheFirstRefusal) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    scripted_numbers source(c.script);
+    scripted_numbers source(c.script, c.counted, c.most);
     crossing_group group;
-    const group_outcome o = read_group(&source, c.mode, c.rule, c.most, &group);
+    const group_outcome o = read_group(&source, c.mode, c.rule, &group);
     EXPECT_EQ(c.asked, source.asked);
     EXPECT_EQ(c.verdict, o.verdict);
     if (c.verdict != refused) continue;
@@ -230,13 +310,79 @@ TEST(GroupRulesTest, ChecksInTheDocumentedOrderAndStopsAtTheFirstRefusal) {
   }
 }
 
+// As for a person at a console: each value is checked as soon as it is
+// read, and a slip is asked for again, as often as it comes, with what was
+// accepted kept; the end of the numbers or a failed read still ends it.
+TEST(GroupRulesTest, AsksAgainForEachSlipAsSoonAsItIsRead) {
+  const auto plan = group_verdict::plan;
+  const auto refused = group_verdict::refused;
+  static const struct {
+    const char* name;
+    std::vector<answer> script;
+    plan_mode mode;
+    const char* asked;
+    group_verdict verdict;
+    std::vector<int32_t> group;  // people, capacity and times, for a plan
+    refusal_kind kind = refusal_kind::missing;  // for a refusal
+  } cases[] = {
+      {"the people's range before the capacity, any number of times",
+       {n(51), n(0), word, huge, n(2), n(2), n(1), n(5)},
+       plan_mode::greedy,
+       "P!P!P!P!PC12",
+       plan,
+       {2, 2, 1, 5}},
+      {"a boat of one after slips",
+       {n(100), n(3), n(0), huge, n(1)},
+       plan_mode::greedy,
+       "P!PC!C!C",
+       group_verdict::boat_of_one,
+       {}},
+      {"times from the one refused on",
+       {n(3), n(2), n(1), n(-1), word, n(4), word, n(9)},
+       plan_mode::shortest,
+       "PC12!2!23!3",
+       plan,
+       {3, 2, 1, 4, 9}},
+      {"the numbers end after a slip",
+       {n(2), n(2), word},
+       plan_mode::greedy,
+       "PC1!1",
+       refused,
+       {},
+       refusal_kind::missing},
+      {"a failed read is no slip",
+       {n(2), word, failed},
+       plan_mode::greedy,
+       "PC!C",
+       refused,
+       {},
+       refusal_kind::unreadable},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    scripted_numbers source(c.script);
+    crossing_group group;
+    const group_outcome o =
+        read_group(&source, c.mode, boat_of_one_rule::answer_at_once, &group,
+                   slip_rule::ask_again);
+    EXPECT_EQ(c.asked, source.asked);
+    EXPECT_EQ(c.verdict, o.verdict);
+    if (c.verdict == refused) {
+      EXPECT_EQ(c.kind, o.refused.kind);
+    }
+    if (c.verdict != plan) continue;
+    std::vector<int32_t> read{group.people, group.capacity};
+    read.insert(read.end(), group.given, group.given + group.people);
+    EXPECT_EQ(c.group, read);
+  }
+}
+
 // What an accepted group holds is what was read, in the order given.
 TEST(GroupRulesTest, FillsTheGroupAsRead) {
   scripted_numbers source({n(3), n(9), n(7), n(-2), n(7)});
   crossing_group group;
-  const group_outcome o =
-      read_group(&source, plan_mode::greedy, boat_of_one_rule::answer_at_once,
-                 dialogue_max_people, &group);
+  const group_outcome o = read_group(&source, plan_mode::greedy,
+                                     boat_of_one_rule::answer_at_once, &group);
   ASSERT_EQ(group_verdict::plan, o.verdict);
   EXPECT_EQ(3, group.people);
   EXPECT_EQ(9, group.capacity);

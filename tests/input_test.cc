@@ -81,4 +81,63 @@ TEST(InputTest, RetriesAnInterruptedReadAndEndsAtAnyOtherFailure) {
   }
 }
 
+// A reader that looks at bytes from several reads at once keeps those it
+// has not used, and keeps them too when nothing more comes; a full block
+// reads nothing more, and the input goes on after it as before.
+TEST(InputTest, ReadsMoreAfterTheUnusedBytes) {
+  static const std::string full(4096, 'x');
+  static const struct {
+    const char* name;
+    std::vector<scripted_source::answer> script;
+    int32_t used;  // after the first fill
+    bool more;     // what read_more returns
+    std::string at_hand;
+    int error;
+    std::string all;  // what the input gives from then on
+  } cases[] = {
+      {"the next read", {{"ab", 0}, {"cd", 0}}, 1, true, "bcd", 0, "bcd"},
+      {"an interrupted read",
+       {{"ab", 0}, {nullptr, EINTR}, {"c", 0}},
+       0,
+       true,
+       "abc",
+       0,
+       "abc"},
+      {"the end", {{"ab", 0}, {"", 0}, {"c", 0}}, 1, false, "b", 0, "b"},
+      {"a failed read",
+       {{"ab", 0}, {nullptr, EIO}, {"c", 0}},
+       0,
+       false,
+       "ab",
+       EIO,
+       "ab"},
+      {"a full block",
+       {{full.c_str(), 0}, {"c", 0}},
+       4090,
+       true,
+       "xxxxxxc",
+       0,
+       "xxxxxxc"},
+      {"a full block, none of it used",
+       {{full.c_str(), 0}, {"c", 0}},
+       0,
+       false,
+       full,
+       0,
+       full + "c"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    scripted_source source(c.script);
+    input in(&source);
+    ASSERT_TRUE(in.fill());
+    in.use(c.used);
+    EXPECT_EQ(c.more, in.read_more());
+    EXPECT_EQ(c.at_hand, std::string(in.begin(), in.end()));
+    EXPECT_EQ(c.error, in.error());
+    EXPECT_EQ(c.all, read_all(&in));
+    EXPECT_FALSE(in.fill()) << "read on after the end";
+  }
+}
+
 }  // namespace

@@ -1,12 +1,15 @@
 // The words of the program's messages: the quoting of a word the user gave,
-// the refusals of a value, and the whole help.
+// the refusals of a value, and the whole help, which golden/help.txt holds.
 
 #include "app/messages.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "app/exit_status.h"
@@ -88,6 +91,8 @@ TEST(MessagesTest, WritesTheWordsOfEachRefusalAlone) {
        std::string("the input could not be read: ") + std::strerror(EIO)},
       {{refusal_kind::unreadable, asked_value::time, 1, 2, {0, 0}, 0},
        "the input could not be read"},
+      {{refusal_kind::no_times, asked_value::people, 0, 0, {1, 50}, 0},
+       "the line holds a capacity and no TIME."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.words);
@@ -95,38 +100,23 @@ TEST(MessagesTest, WritesTheWordsOfEachRefusalAlone) {
   }
 }
 
+// The help as a reader diffs it, with the line ends that a Windows checkout
+// may have given it taken back.
+std::string golden_help() {
+  std::ifstream file(RIVER_CROSSING_HELP_GOLDEN, std::ios::binary);
+  std::string text{std::istreambuf_iterator<char>(file),
+                   std::istreambuf_iterator<char>()};
+  for (size_t at = text.find("\r\n"); at != std::string::npos;
+       at = text.find("\r\n", at)) {
+    text.erase(at, 1);
+  }
+  return text;
+}
+
 // Both spellings of the option give the whole help, and nothing else.
 TEST(MessagesTest, HelpIsTheWholeText) {
-  static const char help[] =
-      "river_crossing [--optimal] [--format=text|table]\n"
-      "river_crossing [--optimal | --compare] [--format=text|table|json|svg]\n"
-      "               --capacity=C TIME...\n"
-      "river_crossing --batch [--optimal | --compare] [--format=json]\n"
-      "river_crossing --help | --version\n"
-      "\n"
-      "Plans how a group crosses a river in one boat that somebody has to\n"
-      "bring back, and prints every trip and the total time.  With no TIME,\n"
-      "asks for the number of people, the capacity and each crossing time.\n"
-      "\n"
-      "Options:\n"
-      "  -c, --capacity=C  the boat carries C; the TIMEs are the group\n"
-      "  --format=F        text (the default), table, or with TIMEs json or\n"
-      "                    svg (a picture of the crossing)\n"
-      "  --optimal         print a shortest crossing, not the greedy plan\n"
-      "  --compare         print the greedy plan, then a shortest (with "
-      "TIMEs)\n"
-      "  --batch           plan each line of standard input (C TIME...) as a\n"
-      "                    group, and write one JSON object a line\n"
-      "  -h, --help        show this help and exit\n"
-      "  --version         show the version and exit\n"
-      "\n"
-      "Exit status:\n"
-      "  0  the plan was printed, or the boat's capacity was 1; with --batch,\n"
-      "     every group line was planned\n"
-      "  1  a number was refused, or the input could not be read; with\n"
-      "     --batch, some line was refused\n"
-      "  2  the command line was refused\n"
-      "  3  standard output could not be written\n";
+  const std::string help = golden_help();
+  ASSERT_NE("", help) << "cannot read " << RIVER_CROSSING_HELP_GOLDEN;
   for (const char* option : {"--help", "-h"}) {
     SCOPED_TRACE(option);
     const char* argv[] = {"river_crossing", option};

@@ -33,7 +33,7 @@ void expect_ended(const run_result& result, int status) {
 // An emulator may write notes of its own to standard error, so there the
 // expected text need only be part of it.
 void expect_error_stream(const run_result& result, const std::string& err) {
-  if (program_is_emulated()) {
+  if (emulator_writes_notes()) {
     EXPECT_NE(std::string::npos, result.err.find(in_program_line_ends(err)))
         << result.err;
   } else {
@@ -45,7 +45,7 @@ void expect_output(const run_result& result, const std::string& output,
                    int status) {
   expect_ended(result, status);
   EXPECT_EQ(in_program_line_ends(output), result.out);
-  if (!program_is_emulated()) {
+  if (!emulator_writes_notes()) {
     EXPECT_EQ("", result.err);
   }
 }
@@ -78,16 +78,20 @@ TEST(PipedRunTest, EndsWithoutWaitingForAKeyWhenInputIsNotATerminal) {
 
 // A read that fails is not the end of the input: the dialogue says so in
 // the system's words, waits for the key as on every way out, and ends with
-// status 1.
+// status 1.  Node's WASI gives a directory as standard input no right to be
+// read, so there the read fails as one of a bad descriptor.
 TEST(PipedRunTest, ReportsAnInputThatCannotBeRead) {
 #ifdef _WIN32
   GTEST_SKIP() << "reading a directory is a POSIX matter";
 #else
-  if (program_is_emulated()) GTEST_SKIP() << "the emulator reads its own way";
+  if (emulator_writes_notes()) {
+    GTEST_SKIP() << "the emulator reads its own way";
+  }
+  const int error = program_is_wasi() ? EBADF : EISDIR;
   const run_result result = run_program({"", {}, input_kind::root_directory});
   expect_output(result,
                 ASK_PEOPLE "\nError: the input could not be read: " +
-                    std::string(std::strerror(EISDIR)) + "\n",
+                    std::string(std::strerror(error)) + "\n",
                 1);
 #endif
 }
@@ -119,6 +123,10 @@ TEST(PipedRunTest, CommandLines) {
       "Minimum time required: 17\n";
   static const char capacity_one[] =
       "No solution. Becuase,boat capacity is only one.\n";
+  // Names every format there is, and which of them need the group.
+  static const std::string every_format =
+      "; it must be text, table, json or svg (json and svg need the group on "
+      "the command line)";
   static const char capacity_range[] =
       "the capacity of the boat is out of range; it must be from 2 to "
       "2147483647.";
@@ -287,6 +295,25 @@ TEST(PipedRunTest, CommandLines) {
        1,
        "",
        refused("time 2 of 2 is not a whole number.")},
+      // A picture counts its people in its heading and takes no negative
+      // time, so it checks them as --optimal --format=json does.
+      {{"--format=svg", "-c", "1", "-5"},
+       1,
+       "",
+       refused("time 1 of 1 is out of range; it must be from 0 to "
+               "2147483647.")},
+      {{"--optimal", "--format=json", "-c", "1", "-5"},
+       1,
+       "",
+       refused("time 1 of 1 is out of range; it must be from 0 to "
+               "2147483647.")},
+      {with_times({"--format=svg", "-c", "1"}, 1001), 1, "",
+       refused("the number of people is out of range; it must be from 1 to "
+               "1000.")},
+      {{"--compare", "--format=svg", "-c", "1", "x"},
+       1,
+       "",
+       refused("time 1 of 1 is not a whole number.")},
       {{"--format=json", "-c", "01"},
        2,
        "",
@@ -331,9 +358,12 @@ TEST(PipedRunTest, CommandLines) {
       {{"--format", "\x1b[2J"},
        2,
        "",
-       usage_error("unknown format '\\x1b[2J'; it must be text, table or "
-                   "json")},
+       usage_error("unknown format '\\x1b[2J'" + every_format)},
       {{"--optimal=yes"}, 2, "", usage_error("unknown option '--optimal=yes'")},
+      {{"--capacity2", "1", "2", "5", "10"},
+       2,
+       "",
+       usage_error("unknown option '--capacity2'")},
       {{"-c", "2", "1", "-1.5"}, 2, "", usage_error("unknown option '-1.5'")},
       {{"-c", "2", "-1e3"}, 2, "", usage_error("unknown option '-1e3'")},
       {{"--5"}, 2, "", usage_error("unknown option '--5'")},
@@ -356,11 +386,17 @@ TEST(PipedRunTest, CommandLines) {
       {{"--format=xml", "--help"},
        2,
        "",
-       usage_error("unknown format 'xml'; it must be text, table or json")},
-      {{"--format="},
+       usage_error("unknown format 'xml'" + every_format)},
+      {{"--format="}, 2, "", usage_error("unknown format ''" + every_format)},
+      // Formats are spelt in lower case alone.
+      {{"--format=SVG", "-c", "2", "1"},
        2,
        "",
-       usage_error("unknown format ''; it must be text, table or json")},
+       usage_error("unknown format 'SVG'" + every_format)},
+      {{"--format=csv", "--batch"},
+       2,
+       "",
+       usage_error("unknown format 'csv'" + every_format)},
       {{"plan", "--optimal"},
        2,
        "",
@@ -475,11 +511,20 @@ TEST(PipedRunTest, ReportsAFullOutput) {
 }
 
 TEST(PipedRunTest, ReportsAClosedOutput) {
+  if (program_is_wasi()) {
+    GTEST_SKIP() << "Node opens /dev/null in place of a closed standard "
+                    "output before the module starts, so the module cannot "
+                    "find it closed";
+  }
   expect_write_error(output_kind::closed,
                      "river_crossing: write error: Bad file descriptor\n");
 }
 
 TEST(PipedRunTest, EndsBySigpipeWhenTheReaderHasGone) {
+  if (program_is_wasi()) {
+    GTEST_SKIP() << "WASI has no signals: Node ignores SIGPIPE, so the "
+                    "module's write fails instead";
+  }
   if (program_is_emulated() || kBrokenPipeSignal == 0) {
     GTEST_SKIP() << "Windows has no SIGPIPE";
   }

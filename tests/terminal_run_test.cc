@@ -36,6 +36,11 @@ using std::chrono::steady_clock;
 // hung program reaches it, but a loaded machine or an emulator is slow.
 const auto kPatience = std::chrono::seconds(120);
 
+// Why none of these tests runs the WebAssembly program.
+constexpr char kNoTerminalUnderWasi[] =
+    "WASI has no terminal: the module cannot read a key unechoed, so it never "
+    "waits for one, and has no signals to end or stop a wait";
+
 // Reads what the terminal shows until it holds `wanted` or time runs out.
 bool read_until(int master, const std::string& wanted, std::string* shown,
                 steady_clock::duration patience = kPatience) {
@@ -154,35 +159,54 @@ struct ending {
   const char* name;
   int signal;               // sent once the wait has begun, or 0
   int ignored;              // ignored from the start, as under nohup, or 0
-  char key;                 // typed after the signal, or 0 when it ends it
+  const char* key;          // typed after the signal, or "" when it ends it
   const char* typed_ahead;  // typed with the last answer, before the wait
 };
 
+// What the terminal still holds for its next reader, such as the shell: the
+// modes are switched so that a read takes whatever is there, even without
+// a line end, and returns at once when nothing is.
+std::string left_for_next_reader(int tty) {
+  termios modes{};
+  if (tcgetattr(tty, &modes) != 0) return "(no modes)";
+  modes.c_lflag &= ~static_cast<tcflag_t>(ICANON);
+  modes.c_cc[VMIN] = 0;
+  modes.c_cc[VTIME] = 0;
+  if (tcsetattr(tty, TCSANOW, &modes) != 0) return "(modes not set)";
+  char buffer[64];
+  const ssize_t n = read(tty, buffer, sizeof buffer);
+  return n > 0 ? std::string(buffer, static_cast<size_t>(n)) : "";
+}
+
 TEST(TerminalRunTest, WaitsForOneUnechoedKeyAndRestoresTheTerminal) {
+  if (program_is_wasi()) GTEST_SKIP() << kNoTerminalUnderWasi;
   if (program_is_emulated()) GTEST_SKIP() << "needs the native program";
   static const ending cases[] = {
-    {"a letter", 0, 0, 'x', ""},
-    {"Ctrl-C", 0, 0, '\x03', ""},
-    {"a letter typed ahead, then another", 0, 0, 'y', "x"},
-    {"an arrow typed ahead, then a letter", 0, 0, 'y', "\x1b[A"},
-    {"SIGHUP", SIGHUP, 0, 0, ""},
-    {"SIGINT", SIGINT, 0, 0, ""},
-    {"SIGQUIT", SIGQUIT, 0, 0, ""},
-    {"SIGTERM", SIGTERM, 0, 0, ""},
-    {"SIGUSR1", SIGUSR1, 0, 0, ""},
-    {"SIGUSR2", SIGUSR2, 0, 0, ""},
-    {"SIGALRM", SIGALRM, 0, 0, ""},
-    {"SIGVTALRM", SIGVTALRM, 0, 0, ""},
-    {"SIGPROF", SIGPROF, 0, 0, ""},
-    {"SIGXCPU", SIGXCPU, 0, 0, ""},
-    {"SIGXFSZ", SIGXFSZ, 0, 0, ""},
-    {"SIGPIPE", SIGPIPE, 0, 0, ""},
+    {"a letter", 0, 0, "x", ""},
+    {"Ctrl-C", 0, 0, "\x03", ""},
+    {"a letter typed ahead, then another", 0, 0, "y", "x"},
+    {"an arrow typed ahead, then a letter", 0, 0, "y", "\x1b[A"},
+    // The rest of the arrow's bytes must not reach the shell after it.
+    {"an arrow", 0, 0, "\x1b[A", ""},
+    {"a letter and an arrow at once", 0, 0, "x\x1bOB", ""},
+    {"SIGHUP", SIGHUP, 0, "", ""},
+    {"SIGINT", SIGINT, 0, "", ""},
+    {"SIGQUIT", SIGQUIT, 0, "", ""},
+    {"SIGTERM", SIGTERM, 0, "", ""},
+    {"SIGUSR1", SIGUSR1, 0, "", ""},
+    {"SIGUSR2", SIGUSR2, 0, "", ""},
+    {"SIGALRM", SIGALRM, 0, "", ""},
+    {"SIGVTALRM", SIGVTALRM, 0, "", ""},
+    {"SIGPROF", SIGPROF, 0, "", ""},
+    {"SIGXCPU", SIGXCPU, 0, "", ""},
+    {"SIGXFSZ", SIGXFSZ, 0, "", ""},
+    {"SIGPIPE", SIGPIPE, 0, "", ""},
 #if defined(__linux__)
-    {"SIGIO", SIGIO, 0, 0, ""},
+    {"SIGIO", SIGIO, 0, "", ""},
 #endif
-    {"an ignored SIGHUP, then a letter", SIGHUP, SIGHUP, 'x', ""},
-    {"an ignored SIGINT, then a letter", SIGINT, SIGINT, 'x', ""},
-    {"SIGTSTP with no shell to stop for, then a letter", SIGTSTP, 0, 'x', ""},
+    {"an ignored SIGHUP, then a letter", SIGHUP, SIGHUP, "x", ""},
+    {"an ignored SIGINT, then a letter", SIGINT, SIGINT, "x", ""},
+    {"SIGTSTP with no shell to stop for, then a letter", SIGTSTP, 0, "x", ""},
   };
   for (const ending& c : cases) {
     SCOPED_TRACE(c.name);
@@ -201,19 +225,21 @@ TEST(TerminalRunTest, WaitsForOneUnechoedKeyAndRestoresTheTerminal) {
     int status = 0;
     EXPECT_EQ(0, waitpid(child, &status, WNOHANG)) << "ended without a key";
 
+    const std::string key = c.key;
     if (c.signal != 0) {
       ASSERT_EQ(0, kill(child, c.signal));
-      if (c.key != 0) {
+      if (!key.empty()) {
         std::this_thread::sleep_for(milliseconds(200));
         EXPECT_EQ(0, waitpid(child, &status, WNOHANG)) << "ended by it";
         EXPECT_TRUE(wait_for_raw_mode(terminal.tty)) << "not back in the wait";
       }
     }
-    if (c.key != 0) {
-      ASSERT_EQ(1, write(terminal.master, &c.key, 1));
+    if (!key.empty()) {
+      ASSERT_EQ(static_cast<ssize_t>(key.size()),
+                write(terminal.master, key.data(), key.size()));
     }
     ASSERT_TRUE(wait_for_exit(child, &status));
-    if (c.key != 0) {
+    if (!key.empty()) {
       EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
       EXPECT_EQ(0, WEXITSTATUS(status));
     } else {
@@ -226,13 +252,15 @@ TEST(TerminalRunTest, WaitsForOneUnechoedKeyAndRestoresTheTerminal) {
     EXPECT_EQ("", shown.substr(total_at + total.size()) + after_key)
         << "echoed after the total";
     EXPECT_TRUE(terminal.modes_as_found()) << "the terminal's modes changed";
+    EXPECT_EQ("", left_for_next_reader(terminal.tty))
+        << "left on the terminal for the shell";
   }
 }
 
 // A group on the command line is planned at once: nothing typed at the
 // terminal is read, no key is waited for, and the modes are never touched.
 TEST(TerminalRunTest, GroupOnTheCommandLineNeitherReadsNorWaits) {
-  if (program_is_emulated()) GTEST_SKIP() << "needs the native program";
+  if (emulator_writes_notes()) GTEST_SKIP() << "needs the native program";
   static const struct {
     std::vector<std::string> args;
     const char* last_line;
@@ -451,6 +479,7 @@ std::string read_report(int report_fd) {
 // reading it stops the program by SIGTTIN), and then still ends by a key
 // with the terminal as found.
 TEST(TerminalRunTest, StopsAndContinuesAsAJobWithTheTerminalAsFound) {
+  if (program_is_wasi()) GTEST_SKIP() << kNoTerminalUnderWasi;
   if (program_is_emulated()) GTEST_SKIP() << "needs the native program";
   constexpr step raw{act::await_raw, 0};
   constexpr step change{act::await_change, 0};
@@ -558,13 +587,16 @@ class console {
     ASSERT_EQ(static_cast<ssize_t>(keys.size()),
               write(master_, keys.data(), keys.size()));
   }
-  // Reads until some shown line begins with `wanted`, or time runs out.
-  bool shows(const std::string& wanted, steady_clock::duration patience) {
+  // Reads until `times` shown lines begin with `wanted`, or time runs out.
+  bool shows(const std::string& wanted, steady_clock::duration patience,
+             int times = 1) {
     const auto deadline = steady_clock::now() + patience;
     for (;;) {
+      int seen = 0;
       for (const std::string& line : screen_.lines()) {
-        if (line.compare(0, wanted.size(), wanted) == 0) return true;
+        if (line.compare(0, wanted.size(), wanted) == 0) ++seen;
       }
+      if (seen >= times) return true;
       if (steady_clock::now() > deadline) return false;
       read_for(milliseconds(20));
     }
@@ -603,6 +635,7 @@ class console {
 // keys typed before it has switched the terminal over would be echoed
 // twice, so they wait for that.
 TEST(TerminalRunTest, ConsoleShowsTheDialogueAndWaitsForOneUnechoedKey) {
+  if (program_is_wasi()) GTEST_SKIP() << kNoTerminalUnderWasi;
   static const struct {
     const char* name;
     std::vector<std::string> answers;  // one for each prompt
@@ -663,6 +696,219 @@ TEST(TerminalRunTest, ConsoleShowsTheDialogueAndWaitsForOneUnechoedKey) {
     screen.read_for(milliseconds(300));
     EXPECT_EQ(c.shown, screen.dialogue());
   }
+}
+
+// One answer at the console, typed once its prompt is shown.  A prompt
+// asked again is waited for until it is shown once more.
+struct typed_answer {
+  const char* prompt;
+  std::string keys;  // ending in Enter ("\r"), or Ctrl-D alone
+};
+
+// A whole session at the console: the answers, everything the screen shows
+// from the first prompt on by the time of the key wait, and the status after
+// the key.
+struct console_session {
+  const char* name;
+  std::vector<typed_answer> answers;
+  std::vector<std::string> shown;
+  int status;
+};
+
+// Runs one session on a console of its own and checks its screen and its
+// status.  The key that ends the wait is typed once the wait has begun, so
+// that the wait does not drop it as typed ahead: natively once the terminal
+// is in the key wait's mode; Wine keeps the terminal in its own raw mode
+// throughout, so there it is typed a while after the last line shows, as
+// the test above does.
+void run_console_session(const console_session& s) {
+  SCOPED_TRACE(s.name);
+  console screen;
+  ASSERT_FALSE(screen.tty_name().empty());
+  const pid_t child = fork();
+  if (child == 0) exec_on_terminal(screen.tty_name().c_str(), 0);
+  for (size_t i = 0; i < s.answers.size(); ++i) {
+    const typed_answer& a = s.answers[i];
+    int times = 1;
+    for (size_t k = 0; k < i; ++k) {
+      if (std::string(s.answers[k].prompt) == a.prompt) ++times;
+    }
+    ASSERT_TRUE(screen.shows(a.prompt, kPatience, times))
+        << ::testing::PrintToString(screen.dialogue());
+    if (program_is_emulated()) {
+      ASSERT_TRUE(wait_for_raw_mode(screen.tty()));
+    }
+    screen.type(a.keys);
+  }
+  ASSERT_TRUE(screen.shows(s.shown.back(), kPatience))
+      << ::testing::PrintToString(screen.dialogue());
+  if (program_is_emulated()) {
+    screen.read_for(milliseconds(1000));
+  } else {
+    EXPECT_TRUE(wait_for_raw_mode(screen.tty()));
+  }
+  screen.type("x");
+  int status = 0;
+  ASSERT_TRUE(wait_for_exit(child, &status));
+  EXPECT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(s.status, WEXITSTATUS(status));
+  screen.read_for(milliseconds(300));
+  EXPECT_EQ(s.shown, screen.dialogue());
+}
+
+constexpr char kAskPeople[] = "Enter number of people:";
+constexpr char kAskCapacity[] = "Capacity of boat:";
+constexpr char kAskTimes[] = "Enter time:";
+
+// These lines, then the plan of the times 1 2 5 10 as the screen shows it.
+std::vector<std::string> with_plan_of_four(std::vector<std::string> before) {
+  const std::vector<std::string> plan = {
+      "",          "Go: 1 2", "Return: 1", "Go: 10 5",
+      "Return: 2", "Go: 1 2", "",          "Minimum time required: 17"};
+  before.insert(before.end(), plan.begin(), plan.end());
+  return before;
+}
+
+// A console takes an error line for each slip and asks again for the value
+// it needs, keeping what it has accepted, however often it is asked: a
+// number of people at once against its range, before the capacity is asked.
+// What followed a slip on its line is dropped, numbers past the last time
+// are counted, and the end of the input still ends the dialogue.
+TEST(TerminalRunTest, AsksAgainForEachSlipAndKeepsWhatItAccepted) {
+  if (program_is_wasi()) GTEST_SKIP() << kNoTerminalUnderWasi;
+  if (program_is_emulated()) GTEST_SKIP() << "the console test runs there";
+  const std::vector<std::string> people_and_boat = {"Enter number of people: 4",
+                                                    "", "Capacity of boat: 2",
+                                                    "", "Enter time:"};
+  const auto after_sizes = [&](std::vector<std::string> lines) {
+    std::vector<std::string> all = people_and_boat;
+    all.insert(all.end(), lines.begin(), lines.end());
+    return all;
+  };
+  const std::vector<typed_answer> sizes = {{kAskPeople, "4\r"},
+                                           {kAskCapacity, "2\r"}};
+  const auto then = [&](std::vector<typed_answer> more) {
+    std::vector<typed_answer> all = sizes;
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+  };
+  const console_session sessions[] = {
+      {"people not a number",
+       {{kAskPeople, "four\r"},
+        {kAskPeople, "4\r"},
+        {kAskCapacity, "2\r"},
+        {kAskTimes, "1 2 5 10\r"}},
+       with_plan_of_four({"Enter number of people: four", "",
+                          "Error: the number of people is not a whole number.",
+                          "Enter number of people: 4", "",
+                          "Capacity of boat: 2", "",
+                          "Enter time:", "1 2 5 10"}),
+       0},
+      {"people out of range, again and again",
+       {{kAskPeople, "51\r"},
+        {kAskPeople, "0 2\r"},
+        {kAskPeople, "4\r"},
+        {kAskCapacity, "2\r"},
+        {kAskTimes, "1 2 5 10\r"}},
+       with_plan_of_four(
+           {"Enter number of people: 51", "",
+            "Error: the number of people is out of range; it must be from 1 "
+            "to 50.",
+            "Enter number of people: 0 2", "",
+            "Error: the number of people is out of range; it must be from 1 "
+            "to 50.",
+            "Enter number of people: 4", "", "Capacity of boat: 2", "",
+            "Enter time:", "1 2 5 10"}),
+       0},
+      {"capacity not a number, with the rest of its line",
+       {{kAskPeople, "4\r"},
+        {kAskCapacity, "two 2\r"},
+        {kAskCapacity, "2\r"},
+        {kAskTimes, "1 2 5 10\r"}},
+       with_plan_of_four(
+           {"Enter number of people: 4", "", "Capacity of boat: two 2", "",
+            "Error: the capacity of the boat is not a whole "
+            "number.",
+            "Capacity of boat: 2", "", "Enter time:", "1 2 5 10"}),
+       0},
+      {"capacity out of range",
+       {{kAskPeople, "4\r"},
+        {kAskCapacity, "0\r"},
+        {kAskCapacity, "2\r"},
+        {kAskTimes, "1 2 5 10\r"}},
+       with_plan_of_four(
+           {"Enter number of people: 4", "", "Capacity of boat: 0", "",
+            "Error: the capacity of the boat is out of range; "
+            "it must be from 2 to 2147483647.",
+            "Capacity of boat: 2", "", "Enter time:", "1 2 5 10"}),
+       0},
+      {"a boat of one after a slip",
+       {{kAskPeople, "100\r"}, {kAskPeople, "3\r"}, {kAskCapacity, "1\r"}},
+       {"Enter number of people: 100", "",
+        "Error: the number of people is out of range; it must be from 1 to "
+        "50.",
+        "Enter number of people: 3", "", "Capacity of boat: 1", "",
+        "No solution. Becuase,boat capacity is only one."},
+       0},
+      {"the first time not a number",
+       then({{kAskTimes, "x 2 5 10\r"}, {"Enter times 1 to 4:", "1 2 5 10\r"}}),
+       with_plan_of_four(after_sizes(
+           {"x 2 5 10", "", "Error: time 1 of 4 is not a whole number.",
+            "Enter times 1 to 4: 1 2 5 10"})),
+       0},
+      {"a middle time out of range, with the rest of its line",
+       then({{kAskTimes, "1 2147483648 5 10\r"},
+             {"Enter times 2 to 4:", "2 5 10\r"}}),
+       with_plan_of_four(after_sizes(
+           {"1 2147483648 5 10", "",
+            "Error: time 2 of 4 is out of range; it must be from -2147483648 "
+            "to 2147483647.",
+            "Enter times 2 to 4: 2 5 10"})),
+       0},
+      {"the last time not a number",
+       then({{kAskTimes, "1 2 5 ten\r"}, {"Enter time 4 of 4:", "10\r"}}),
+       with_plan_of_four(after_sizes(
+           {"1 2 5 ten", "", "Error: time 4 of 4 is not a whole number.",
+            "Enter time 4 of 4: 10"})),
+       0},
+      {"numbers past the last time", then({{kAskTimes, "1 2 5 10 7 8\r"}}),
+       with_plan_of_four(after_sizes(
+           {"1 2 5 10 7 8", "",
+            "2 more numbers were typed than people; they were not used."})),
+       0},
+      {"a number past the last time asked again",
+       then({{kAskTimes, "1 2 x\r"}, {"Enter times 3 to 4:", "5 10 11\r"}}),
+       with_plan_of_four(after_sizes(
+           {"1 2 x", "", "Error: time 3 of 4 is not a whole number.",
+            "Enter times 3 to 4: 5 10 11", "",
+            "1 more number was typed than people; it was not used."})),
+       0},
+      {"the end of the input after a slip",
+       then({{kAskTimes, "1 x\r"}, {"Enter times 2 to 4:", "\x04"}}),
+       after_sizes({"1 x", "", "Error: time 2 of 4 is not a whole number.",
+                    "Enter times 2 to 4:",
+                    "Error: the input ended before time 2 of 4."}),
+       1},
+  };
+  for (const console_session& s : sessions) run_console_session(s);
+}
+
+// The same on a Windows console, where Wine gives the program one: a slip
+// is refused and asked for again.
+TEST(TerminalRunTest, ConsoleAsksAgainForASlip) {
+  if (program_is_wasi()) GTEST_SKIP() << kNoTerminalUnderWasi;
+  run_console_session(
+      {"a capacity not a number",
+       {{kAskPeople, "4\r"},
+        {kAskCapacity, "two\r"},
+        {kAskCapacity, "2\r"},
+        {kAskTimes, "1 2 5 10\r"}},
+       with_plan_of_four(
+           {"Enter number of people: 4", "", "Capacity of boat: two", "",
+            "Error: the capacity of the boat is not a whole "
+            "number.",
+            "Capacity of boat: 2", "", "Enter time:", "1 2 5 10"}),
+       0});
 }
 
 }  // namespace

@@ -3,44 +3,55 @@
 #include <cstdint>
 
 #include "format/compare.h"
-#include "format/shown_plan.h"
+#include "format/format.h"
 #include "plan/plan.h"
+#include "plan/plan_mode.h"
 #include "plan/trip_list.h"
 
-namespace {
-
-void plan_and_write(output* out, crossing_group* group, plan_mode mode,
-                    trip_format format, input_line line) {
-  order_group(group);
-  trip_list list;
-  const int64_t total = plan_crossing(*group, mode, &list);
-  write_plan(out, format, mode, *group, list, total, line);
-}
-
-}  // namespace
-
-void write_answer(output* out, group_verdict verdict, crossing_group* group,
-                  plan_mode mode, trip_format format, input_line line) {
-  if (verdict == group_verdict::plan) {
-    plan_and_write(out, group, mode, format, line);
-  } else {
-    write_capacity_one(out, format, *group, mode, false, line);
+int32_t asked_modes(const plan_request& request, plan_mode* modes) {
+  if (!request.compare) {
+    modes[0] = request.mode;
+    return 1;
   }
+  modes[0] = plan_mode::greedy;
+  modes[1] = plan_mode::shortest;
+  return 2;
 }
 
-void write_both_answers(output* out, group_verdict verdict,
-                        crossing_group* group, trip_format format,
-                        input_line line) {
+// Both plans and the picture take times as a shortest plan takes them: a
+// picture has no room for a trip that takes less than no time.  A boat of
+// one asks for no times, but JSON echoes them and a picture counts them in
+// its heading, so both check them all the same.
+group_outcome read_asked_group(number_source* source,
+                               const plan_request& request,
+                               crossing_group* group, slip_rule slips) {
+  const bool as_shortest =
+      request.compare || request.format == trip_format::svg;
+  return read_group(
+      source, as_shortest ? plan_mode::shortest : request.mode,
+      request.format == trip_format::json || request.format == trip_format::svg
+          ? boat_of_one_rule::check_times_first
+          : boat_of_one_rule::answer_at_once,
+      group, slips);
+}
+
+void write_answers(output* out, const plan_request& request,
+                   group_verdict verdict, crossing_group* group,
+                   input_line line) {
+  plan_mode modes[2] = {};
+  const int32_t count = asked_modes(request, modes);
   if (verdict != group_verdict::plan) {
-    write_capacity_one(out, format, *group, plan_mode::greedy, true, line);
-    return;
+    return write_capacity_one(out, request.format, *group, modes, count, line);
   }
   order_group(group);
   trip_list lists[2];
-  const shown_plan plans[2] = {
-      {plan_mode::greedy, &lists[0],
-       plan_crossing(*group, plan_mode::greedy, &lists[0])},
-      {plan_mode::shortest, &lists[1],
-       plan_crossing(*group, plan_mode::shortest, &lists[1])}};
-  write_comparison(out, format, *group, plans, line);
+  shown_plan plans[2] = {};
+  for (int32_t k = 0; k < count; ++k) {
+    plans[k] = shown_plan{modes[k], &lists[k],
+                          plan_crossing(*group, modes[k], &lists[k])};
+  }
+  if (count == 2) {
+    return write_comparison(out, request.format, *group, plans, line);
+  }
+  write_plan(out, request.format, *group, plans[0], line);
 }

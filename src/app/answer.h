@@ -1,33 +1,40 @@
-// The answer to a group that the rules let through, in the format asked
-// for, written alike whichever way the group came in.
+// How a group is checked and answered for what the command line asked,
+// alike whichever way the group came in.
 
 #ifndef RIVER_CROSSING_APP_ANSWER_H_
 #define RIVER_CROSSING_APP_ANSWER_H_
 
+#include <cstdint>
+
+#include "app/command_line.h"
 #include "app/group_rules.h"
-#include "format/format.h"
-#include "format/input_line.h"
+#include "format/json.h"
 #include "io/output.h"
 #include "plan/group.h"
 #include "plan/plan_mode.h"
 
-// Writes the answer in format: for a group to plan, orders it, plans it in
-// mode and writes the plan; for a boat of one, the line that says there is
-// no plan.  Both planners work out the whole plan before the first trip is
-// written.
-// REQUIRES: read_group gave verdict for group in mode, which is not
-// group_verdict::refused, and checked the times of a boat of one first
-// (boat_of_one_rule::check_times_first) where format is JSON.  A JSON
-// object names line first where it is given.
-void write_answer(output* out, group_verdict verdict, crossing_group* group,
-                  plan_mode mode, trip_format format,
-                  input_line line = input_line{0});
+// Puts the modes of the plans that request asks for into modes, in the
+// order they are shown, and returns how many there are.
+// REQUIRES: modes has room for two.
+int32_t asked_modes(const plan_request& request, plan_mode* modes);
 
-// Writes the answer with both plans, greedy first, as write_comparison
-// does; a boat of one answers as write_capacity_one does for both.
-// REQUIRES: as for write_answer, with times not negative.
-void write_both_answers(output* out, group_verdict verdict,
-                        crossing_group* group, trip_format format,
-                        input_line line = input_line{0});
+// Reads and checks a group through read_group, with its times checked as
+// the plans and the format of request need them.
+group_outcome read_asked_group(number_source* source,
+                               const plan_request& request,
+                               crossing_group* group,
+                               slip_rule slips = slip_rule::end_walk);
+
+// Writes the answer in request's format: for a group to plan, orders it,
+// plans it as asked, in one mode or both, and writes the plan or both plans
+// as write_plan or write_comparison does; for a boat of one, what
+// write_capacity_one writes for the plans asked for.  Every plan is worked
+// out whole before its first trip is written.
+// REQUIRES: read_asked_group gave verdict for group and request, and it is
+// not group_verdict::refused.  A JSON object names line first where it is
+// given.
+void write_answers(output* out, const plan_request& request,
+                   group_verdict verdict, crossing_group* group,
+                   input_line line = input_line{0});
 
 #endif  // RIVER_CROSSING_APP_ANSWER_H_

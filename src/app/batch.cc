@@ -1,15 +1,17 @@
 #include "app/batch.h"
 
+#include <cstdint>
+
 #include "app/answer.h"
+#include "app/command_line.h"
 #include "app/exit_status.h"
 #include "app/group_rules.h"
 #include "app/messages.h"
-#include "format/format.h"
-#include "format/input_line.h"
 #include "format/json.h"
 #include "io/input.h"
 #include "io/line_reader.h"
 #include "plan/group.h"
+#include "plan/plan_mode.h"
 
 namespace {
 
@@ -87,31 +89,37 @@ class line_numbers final : public number_source {
     }
     return number_read{g_.time_read[index - 1], g_.times[index - 1], 0};
   }
+  bool counts_times() const override { return true; }
 
  private:
   const group_line& g_;
 };
 
+// Under compare a refused line gets an object for each plan, as a planned
+// one does, so that a reader who counts two answers a line never waits for
+// one that does not come.
+void refuse_line(output* out, input_line line, const refusal& refused,
+                 const plan_request& request) {
+  plan_mode modes[2] = {};
+  const int32_t count = asked_modes(request, modes);
+  for (int32_t k = 0; k < count; ++k) {
+    begin_json_error(out, line, request.compare ? &modes[k] : nullptr);
+    write_refusal(out, refused);
+    end_json_error(out);
+  }
+}
+
 // Writes the line's objects and returns whether its group was planned.
-// Under compare the times are checked as the shortest plan checks them.
 bool answer_line(output* out, input_line line, const group_line& g,
-                 plan_mode mode, bool compare) {
+                 const plan_request& request) {
   crossing_group group;
   line_numbers numbers(g);
-  const group_outcome outcome =
-      read_group(&numbers, compare ? plan_mode::shortest : mode,
-                 boat_of_one_rule::check_times_first, max_people, &group);
+  const group_outcome outcome = read_asked_group(&numbers, request, &group);
   if (outcome.verdict == group_verdict::refused) {
-    begin_json_error(out, line);
-    write_refusal(out, outcome.refused);
-    end_json_error(out);
+    refuse_line(out, line, outcome.refused, request);
     return false;
   }
-  if (compare) {
-    write_both_answers(out, outcome.verdict, &group, trip_format::json, line);
-  } else {
-    write_answer(out, outcome.verdict, &group, mode, trip_format::json, line);
-  }
+  write_answers(out, request, outcome.verdict, &group, line);
   return true;
 }
 
@@ -127,18 +135,19 @@ exit_status report_unreadable(output* err, const input& reader) {
 
 // A read that fails ends the batch: the line it cut short goes unanswered.
 exit_status run_batch(byte_source* in, const batch_streams& streams,
-                      plan_mode mode, bool compare) {
+                      const plan_request& request) {
   output* out = streams.answers;
   flushing_source source(in, out);
   input reader(&source);
   line_reader lines(&reader);
   group_line g;
   bool all_planned = true;
+  lines.skip_byte_order_mark();
   while (!out->failed() && lines.next_line()) {
     read_line(&lines, &g);
     if (reader.error() != 0) return report_unreadable(streams.errors, reader);
     const input_line line{lines.line_number()};
-    all_planned = answer_line(out, line, g, mode, compare) && all_planned;
+    all_planned = answer_line(out, line, g, request) && all_planned;
   }
   if (reader.error() != 0) return report_unreadable(streams.errors, reader);
   return all_planned ? exit_ok : exit_refused;

@@ -6,10 +6,10 @@
 #ifndef RIVER_CROSSING_APP_BATCH_H_
 #define RIVER_CROSSING_APP_BATCH_H_
 
+#include "app/command_line.h"
 #include "app/exit_status.h"
 #include "io/byte_io.h"
 #include "io/output.h"
-#include "plan/plan_mode.h"
 
 // Where a batch writes, by name, so that no call can swap the two.
 struct batch_streams {
@@ -20,10 +20,11 @@ struct batch_streams {
 // Answers every group line of in, handing over what is answered each time
 // before more input is read, and returns exit_ok when every group was
 // planned (a boat of one counts) or exit_refused when any was refused.
-// With compare, each group gets the greedy object and then the shortest one,
-// and its times are checked as the shortest plan checks them; mode is then
-// not used.  Stops at once when the answers fail.
+// Each group is checked and answered as request asks (answer.h): under
+// compare, the greedy object and then the shortest one.  Stops at once when
+// the answers fail.
+// REQUIRES: request.format is trip_format::json.
 exit_status run_batch(byte_source* in, const batch_streams& streams,
-                      plan_mode mode, bool compare);
+                      const plan_request& request);
 
 #endif  // RIVER_CROSSING_APP_BATCH_H_

@@ -52,8 +52,7 @@ bool read_format(const char* value, trip_format* format) {
 // What the command line has said so far.
 struct reading {
   command_line line;
-  const char* word = nullptr;  // the option being read
-  bool optimal_given = false;
+  const char* word = nullptr;         // the option being read
   const char* format_word = nullptr;  // where the format was given, if it was
 };
 
@@ -70,17 +69,19 @@ void take_capacity(reading* r, const char* value) {
 void take_format(reading* r, const char* value) {
   if (r->format_word != nullptr) {
     r->line = refuse(r->line, usage_fault::repeated_option, r->word);
-  } else if (!read_format(value, &r->line.format)) {
+  } else if (!read_format(value, &r->line.request.format)) {
     r->line = refuse(r->line, usage_fault::unknown_format, value);
   } else {
     r->format_word = value;
   }
 }
 
-// Sets the flag of the option being read, which may be given once.
-void take_flag(reading* r, bool* flag) {
-  if (*flag) r->line = refuse(r->line, usage_fault::repeated_option, r->word);
-  *flag = true;
+// Refuses the option being read if it was given before, since each option
+// is given once at most.
+void refuse_if_repeated(reading* r, bool given_before) {
+  if (given_before) {
+    r->line = refuse(r->line, usage_fault::repeated_option, r->word);
+  }
 }
 
 // Reads the option at argv[*i], and its value from the next word when it
@@ -103,37 +104,35 @@ void take_option(reading* r, int argc, const char* const* argv, int* i) {
   } else if (word[1] == 'c') {
     take_capacity(r, word + 2);
   } else if (std::strcmp(word, "--compare") == 0) {
-    take_flag(r, &r->line.compare);
+    refuse_if_repeated(r, r->line.request.compare);
+    r->line.request.compare = true;
   } else if (std::strcmp(word, "--batch") == 0) {
-    take_flag(r, &r->line.batch);
+    refuse_if_repeated(r, r->line.batch);
+    r->line.batch = true;
   } else if (std::strcmp(word, "--optimal") == 0) {
-    take_flag(r, &r->optimal_given);
-    r->line.mode = plan_mode::shortest;
+    refuse_if_repeated(r, r->line.request.mode == plan_mode::shortest);
+    r->line.request.mode = plan_mode::shortest;
   } else {
     r->line = refuse(r->line, usage_fault::unknown_option, word);
   }
 }
 
-// A batch reads its groups and writes JSON alone, the default included.
+// A batch reads its groups and writes JSON alone.
 command_line check_batch(const reading& r) {
-  command_line line = r.line;
+  const command_line& line = r.line;
   if (line.capacity != nullptr) {
     return refuse(line, usage_fault::batch_with_group, line.capacity);
   }
   if (line.time_count > 0) {
     return refuse(line, usage_fault::batch_with_group, line.times[0]);
   }
-  if (r.format_word != nullptr && line.format != trip_format::json) {
+  if (r.format_word != nullptr && line.request.format != trip_format::json) {
     return refuse(line, usage_fault::batch_format, r.format_word);
   }
-  if (line.compare && line.mode == plan_mode::shortest) {
-    return refuse(line, usage_fault::compare_with_optimal, nullptr);
-  }
-  line.format = trip_format::json;
   return line;
 }
 
-// The faults that only the whole command line shows.
+// The group's words must go together, and JSON needs them.
 command_line check_group(const command_line& line) {
   if (line.time_count > 0 && line.capacity == nullptr) {
     return refuse(line, usage_fault::times_without_capacity, line.times[0]);
@@ -141,16 +140,26 @@ command_line check_group(const command_line& line) {
   if (line.capacity != nullptr && line.time_count == 0) {
     return refuse(line, usage_fault::capacity_without_times, line.capacity);
   }
-  if (line.format == trip_format::json && line.capacity == nullptr) {
+  if (line.request.format == trip_format::json && line.capacity == nullptr) {
     return refuse(line, usage_fault::json_without_group, nullptr);
   }
-  if (line.compare && line.mode == plan_mode::shortest) {
+  return line;
+}
+
+// The faults of the plans and the format asked for, for a batch and a
+// group alike: both plans are more than the shortest alone, and neither
+// they nor the picture come from the dialogue.  A batch writes JSON, the
+// default included.
+command_line check_plans(command_line line) {
+  const plan_request& request = line.request;
+  if (request.compare && request.mode == plan_mode::shortest) {
     return refuse(line, usage_fault::compare_with_optimal, nullptr);
   }
-  if (line.compare && line.capacity == nullptr) {
+  if (line.batch) {
+    line.request.format = trip_format::json;
+  } else if (request.compare && line.capacity == nullptr) {
     return refuse(line, usage_fault::compare_without_group, nullptr);
-  }
-  if (line.format == trip_format::svg && line.capacity == nullptr) {
+  } else if (request.format == trip_format::svg && line.capacity == nullptr) {
     return refuse(line, usage_fault::svg_without_group, nullptr);
   }
   return line;
@@ -179,5 +188,6 @@ command_line parse_command_line(int argc, const char* const* argv) {
     }
   }
   if (r.line.what != command::plan) return r.line;
-  return r.line.batch ? check_batch(r) : check_group(r.line);
+  const command_line line = r.line.batch ? check_batch(r) : check_group(r.line);
+  return line.what == command::plan ? check_plans(line) : line;
 }

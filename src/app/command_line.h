@@ -32,18 +32,24 @@ enum class usage_fault {
   svg_without_group,
 };
 
+// What a group is answered with: one plan or both, and the format they are
+// shown in; as made, the greedy plan as text.
+struct plan_request {
+  plan_mode mode = plan_mode::greedy;  // the plan shown, unless compare
+  bool compare = false;                // both plans, greedy first
+  trip_format format = trip_format::text;
+};
+
 // What the command line said; as made, an empty one: the greedy dialogue.
 struct command_line {
   command what = command::plan;
-  plan_mode mode = plan_mode::greedy;
-  trip_format format = trip_format::text;
+  plan_request request;
   bool batch = false;              // the groups are read, one to a line
   const char* capacity = nullptr;  // the capacity's word, or null: a dialogue
   const char* times[max_people] = {};  // the first max_people times' words
   int32_t time_count = 0;              // every time given, even past max_people
   usage_fault fault = usage_fault::none;
   const char* offending = nullptr;  // the word that the fault is about, or null
-  bool compare = false;             // both plans, greedy first
 };
 
 // Reads every argument after the program's name.  The first -h, --help or

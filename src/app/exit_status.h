@@ -6,9 +6,11 @@
 // The status that main returns.  It is unscoped, with int beneath it, so
 // that it reaches main, and the tests that compare statuses, as it is.
 enum exit_status : int {
-  // The dialogue ran to its end, capacity 1 included, or help was shown.
+  // The plan was written, or the answer to a boat of one, or the help or the
+  // version was shown; in a batch, every group line was planned.
   exit_ok = 0,
-  // The dialogue refused its input.
+  // A number was refused, or the input could not be read; in a batch, some
+  // group line was refused.
   exit_refused = 1,
   // The command line was refused; nothing was read.
   exit_usage = 2,

@@ -24,6 +24,7 @@ struct walk {
   number_source* source;
   plan_mode mode;
   int32_t most_people;
+  slip_rule slips;
   crossing_group* group;
   refusal refused;
 };
@@ -72,16 +73,51 @@ bool fits(walk* w, asked_value value, int32_t index, int32_t number) {
          refuse(w, refusal_kind::out_of_range, value, index, 0);
 }
 
+// A count of no TIME at all is a capacity given alone, which says more
+// than a number of people out of range.
+bool people_fit(walk* w) {
+  if (w->group->people == 0 && w->source->counts_times()) {
+    return refuse(w, refusal_kind::no_times, asked_value::people, 0, 0);
+  }
+  return fits(w, asked_value::people, 0, w->group->people);
+}
+
+// Whether the refusal just noted is a slip to ask again for.
+bool asks_again(const walk& w) {
+  const refusal_kind kind = w.refused.kind;
+  return w.slips == slip_rule::ask_again &&
+         (kind == refusal_kind::not_a_number ||
+          kind == refusal_kind::out_of_range);
+}
+
+// Reads one value and checks it at once; a slip is asked for again, for as
+// long as the walk's rule says so.
+bool take_fitting(walk* w, asked_value value, int32_t index, int32_t* number) {
+  while (!take(w, value, index, number) || !fits(w, value, index, *number)) {
+    if (!asks_again(*w)) return false;
+    w->source->slipped(w->refused);
+  }
+  return true;
+}
+
+// The sizes as numbers, and their ranges too where each value is checked
+// as soon as it is read.
+bool take_sizes(walk* w) {
+  if (w->slips == slip_rule::ask_again) {
+    return take_fitting(w, asked_value::people, 0, &w->group->people) &&
+           take_fitting(w, asked_value::capacity, 0, &w->group->capacity);
+  }
+  return take(w, asked_value::people, 0, &w->group->people) &&
+         take(w, asked_value::capacity, 0, &w->group->capacity);
+}
+
 bool sizes_fit(walk* w) {
-  return fits(w, asked_value::people, 0, w->group->people) &&
-         fits(w, asked_value::capacity, 0, w->group->capacity);
+  return people_fit(w) && fits(w, asked_value::capacity, 0, w->group->capacity);
 }
 
 bool read_times(walk* w) {
   for (int32_t k = 0; k < w->group->people; ++k) {
-    int32_t* time = &w->group->given[k];
-    if (!take(w, asked_value::time, k + 1, time) ||
-        !fits(w, asked_value::time, k + 1, *time)) {
+    if (!take_fitting(w, asked_value::time, k + 1, &w->group->given[k])) {
       return false;
     }
   }
@@ -95,17 +131,15 @@ group_outcome outcome(group_verdict verdict, const walk& w) {
 }  // namespace
 
 // The capacity of 1 is checked ahead of the number of people, so that it
-// gets its own answer whatever that number is.
+// gets its own answer whatever that number is, unless each value is
+// checked as soon as it is read.
 group_outcome read_group(number_source* source, plan_mode mode,
-                         boat_of_one_rule one, int32_t most_people,
-                         crossing_group* group) {
-  walk w{source, mode, most_people, group, refusal{}};
+                         boat_of_one_rule one, crossing_group* group,
+                         slip_rule slips) {
+  walk w{source, mode, source->most_people(), slips, group, refusal{}};
   group->people = 0;
   group->capacity = 0;
-  if (!take(&w, asked_value::people, 0, &group->people) ||
-      !take(&w, asked_value::capacity, 0, &group->capacity)) {
-    return outcome(group_verdict::refused, w);
-  }
+  if (!take_sizes(&w)) return outcome(group_verdict::refused, w);
   const bool boat_of_one = group->capacity == 1;
   if (boat_of_one && one == boat_of_one_rule::answer_at_once) {
     return outcome(group_verdict::boat_of_one, w);

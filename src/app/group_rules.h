@@ -25,6 +25,7 @@ enum class refusal_kind {
   out_of_range,
   missing,     // the numbers ended before it
   unreadable,  // a read failed; refusal::error says why
+  no_times,    // a count of TIMEs that holds none (number_source)
 };
 
 // The numbers a value must be from and to.
@@ -51,8 +52,7 @@ struct number_read {
 };
 
 // Where the numbers of one group come from, one at a time, in the order the
-// rules ask for them.  A new way in derives from it.  It has no pure
-// virtual function, whose placeholder lives in the C++ runtime.
+// rules ask for them.  A new way in derives from it.
 class number_source {
  public:
   // Reads the value asked for; index is 1-based for a time, 0 otherwise.
@@ -60,14 +60,31 @@ class number_source {
   virtual number_read next(asked_value /*value*/, int32_t /*index*/) {
     return number_read{read_status::missing, 0, 0};
   }
+  // Whether the number of people is the count of the TIMEs that follow the
+  // capacity, as on a line of a batch, so that none at all is refused as
+  // refusal_kind::no_times.  A source that does not say otherwise is asked.
+  virtual bool counts_times() const { return false; }
+  // The most people that this way in takes.  A source that does not say
+  // otherwise takes max_people.
+  virtual int32_t most_people() const { return max_people; }
+  // Hears of a slip (a value that is not a number, or out of range) that
+  // the walk asks for again at once, with slip_rule::ask_again only.
+  virtual void slipped(const refusal& /*r*/) {}
 
  protected:
   ~number_source() = default;
 };
 
 // What a boat of one does to the rest of the walk: the text and the table
-// answer it at once, but JSON echoes the times, so it checks them first.
+// answer it at once, but JSON echoes the times and a picture counts them,
+// so these check them first.
 enum class boat_of_one_rule { answer_at_once, check_times_first };
+
+// What the walk does with a slip: end there, as a script's numbers must,
+// or check each value as soon as it is read and ask for it again until it
+// fits, as for a person at a console.  A missing or unreadable value ends
+// the walk either way.
+enum class slip_rule { end_walk, ask_again };
 
 // What the walk came to.
 enum class group_verdict { plan, boat_of_one, refused };
@@ -79,13 +96,15 @@ struct group_outcome {
 };
 
 // Reads and checks the number of people, then the capacity as a number, a
-// boat of one, the number of people's range (1 to most_people), the
-// capacity's range, and each time in turn, stopping at the first refusal.
-// The group's numbers go to *group as they are read; nothing else of it is
-// set, so that a small group costs little in a large table.
-// REQUIRES: 1 <= most_people <= max_people.
+// boat of one, the number of people's range (1 to the source's
+// most_people), the capacity's range, and each time in turn, stopping at
+// the first refusal.  With slip_rule::ask_again each value is checked as
+// soon as it is read, so the number of people's range comes before the
+// capacity.  The group's numbers go to *group as they are read; nothing
+// else of it is set, so that a small group costs little in a large table.
+// REQUIRES: 1 <= source->most_people() <= max_people.
 group_outcome read_group(number_source* source, plan_mode mode,
-                         boat_of_one_rule one, int32_t most_people,
-                         crossing_group* group);
+                         boat_of_one_rule one, crossing_group* group,
+                         slip_rule slips = slip_rule::end_walk);
 
 #endif  // RIVER_CROSSING_APP_GROUP_RULES_H_

@@ -76,7 +76,8 @@ void write_fault(output* err, const command_line& line) {
       {usage_fault::repeated_option, "option ", " is given twice"},
       {usage_fault::missing_value, "option ", " needs a value"},
       {usage_fault::unknown_format, "unknown format ",
-       "; it must be text, table or json"},
+       "; it must be text, table, json or svg (json and svg need the group "
+       "on the command line)"},
       {usage_fault::times_without_capacity, "time ",
        " is given without a capacity (--capacity=C)"},
       {usage_fault::capacity_without_times, "capacity ",
@@ -110,6 +111,10 @@ void write_quoted(output* out, const char* word) {
 }
 
 void write_refusal(output* out, const refusal& r) {
+  if (r.kind == refusal_kind::no_times) {
+    out->write("the line holds a capacity and no TIME.");
+    return;
+  }
   if (r.kind == refusal_kind::unreadable) {
     out->write("the input could not be read");
     return write_reason(out, r.error);
@@ -163,7 +168,7 @@ void write_help(output* out) {
       "river_crossing [--optimal | --compare] [--format=text|table|json|svg]\n"
       "               --capacity=C TIME...\n"
       "river_crossing --batch [--optimal | --compare] [--format=json]\n"
-      "river_crossing --help | --version\n"
+      "river_crossing -h | --help | --version\n"
       "\n"
       "Plans how a group crosses a river in one boat that somebody has to\n"
       "bring back, and prints every trip and the total time.  With no TIME,\n"
@@ -180,6 +185,11 @@ void write_help(output* out) {
       "                    group, and write one JSON object a line\n"
       "  -h, --help        show this help and exit\n"
       "  --version         show the version and exit\n"
+      "\n"
+      "Limits:\n"
+      "  1 to 50 people in the dialogue, 1 to 1000 as TIMEs or with --batch;\n"
+      "  times from -2147483648 to 2147483647, and from 0 with --optimal,\n"
+      "  --compare or --format=svg\n"
       "\n"
       "Exit status:\n"
       "  0  the plan was printed, or the boat's capacity was 1; with --batch,\n"

@@ -1,7 +1,9 @@
-// Every word that the program writes but the plans: the help, the version,
-// and each refusal, of the command line, of a number, of the input or of
-// the output.  A message that quotes a word the user gave quotes it with
-// write_quoted, so that it stays one line and sends no control sequence.
+// Every word that the program writes but the dialogue's prompts
+// (dialogue.cc) and the plans, their total and the answer to a boat of one
+// (format/): the help, the version, and each refusal, of the command line,
+// of a number, of the input or of the output.  A message that quotes a word
+// the user gave quotes it with write_quoted, so that it stays one line and
+// sends no control sequence.
 
 #ifndef RIVER_CROSSING_APP_MESSAGES_H_
 #define RIVER_CROSSING_APP_MESSAGES_H_
@@ -26,7 +28,8 @@ void write_refusal(output* out, const refusal& r);
 // Writes the dialogue's line that refuses a value: "Error: " and the words.
 void write_dialogue_refusal(output* out, const refusal& r);
 
-// Writes the error line that refuses a value given on the command line.
+// Writes the error line that refuses a value given on the command line, or
+// that says a batch's input could not be read.
 void report_refusal(output* err, const refusal& r);
 
 // Writes the error line that refuses the command line.

@@ -5,7 +5,6 @@
 #include "app/answer.h"
 #include "app/group_rules.h"
 #include "app/messages.h"
-#include "format/format.h"
 #include "io/number_reader.h"
 #include "plan/group.h"
 
@@ -34,34 +33,18 @@ class word_numbers final : public number_source {
   const command_line& line_;
 };
 
-// Both plans and the picture take times as a shortest plan takes them: a
-// picture has no room for a trip that takes less than no time.
-plan_mode checked_mode(const command_line& line) {
-  return line.compare || line.format == trip_format::svg ? plan_mode::shortest
-                                                         : line.mode;
-}
-
 }  // namespace
 
-// A boat of one asks for no times, but JSON echoes them, so it checks them
-// all the same.  Only the names tell out from err, as in run_program.
+// Only the names tell out from err, as in run_program.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 exit_status run_operands(const command_line& line, output* out, output* err) {
   crossing_group group;
   word_numbers words(line);
-  const group_outcome outcome = read_group(
-      &words, checked_mode(line),
-      line.format == trip_format::json ? boat_of_one_rule::check_times_first
-                                       : boat_of_one_rule::answer_at_once,
-      max_people, &group);
+  const group_outcome outcome = read_asked_group(&words, line.request, &group);
   if (outcome.verdict == group_verdict::refused) {
     report_refusal(err, outcome.refused);
     return exit_refused;
   }
-  if (line.compare) {
-    write_both_answers(out, outcome.verdict, &group, line.format);
-  } else {
-    write_answer(out, outcome.verdict, &group, line.mode, line.format);
-  }
+  write_answers(out, line.request, outcome.verdict, &group);
   return exit_ok;
 }

@@ -14,11 +14,11 @@ namespace {
 exit_status run_plan(const command_line& line, const program_io& io,
                      output* out, output* err) {
   if (line.batch) {
-    return run_batch(io.in, batch_streams{out, err}, line.mode, line.compare);
+    return run_batch(io.in, batch_streams{out, err}, line.request);
   }
   if (line.capacity != nullptr) return run_operands(line, out, err);
   input reader(io.in);
-  return run_dialogue(&reader, out, io.key, line.mode, line.format);
+  return run_dialogue(&reader, out, io.key, line.request, io.origin);
 }
 
 exit_status run_command(const command_line& line, const program_io& io,

@@ -17,24 +17,36 @@ void write_total(output* out, int64_t total) {
 
 }  // namespace
 
-void write_plan(output* out, trip_format format, plan_mode mode,
-                const crossing_group& group, const trip_list& list,
-                int64_t total, input_line line) {
+void write_plan(output* out, trip_format format, const crossing_group& group,
+                const shown_plan& plan, input_line line) {
   switch (format) {
     case trip_format::json:
-      write_json(out, group, mode, list, total, line);
+      write_json(out, group, plan.mode, *plan.list, plan.total, line);
       return;
-    case trip_format::svg: {
-      const shown_plan plan{mode, &list, total};
+    case trip_format::svg:
       write_svg(out, group, &plan, 1);
       return;
-    }
     case trip_format::table:
-      write_table(out, group, list);
+      write_table(out, group, *plan.list);
       break;
     case trip_format::text:
-      print_moves(out, group, list);
+      print_moves(out, group, *plan.list);
       break;
   }
-  write_total(out, total);
+  write_total(out, plan.total);
+}
+
+void write_capacity_one(output* out, trip_format format,
+                        const crossing_group& group, const plan_mode* modes,
+                        int32_t count, input_line line) {
+  if (format == trip_format::svg) {
+    write_svg_capacity_one(out, group.people, modes, count);
+  } else if (format == trip_format::json) {
+    for (int32_t k = 0; k < count; ++k) {
+      write_json_capacity_one(out, group, modes[k], line);
+    }
+  } else {
+    out->write(capacity_one_text);
+    out->end_line();
+  }
 }

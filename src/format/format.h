@@ -1,16 +1,17 @@
-// The formats a plan can be shown in, and the one call that writes a plan
-// in any of them, so that the dialogue and the group on the command line
-// show their plans alike.
+// The formats a plan can be shown in, and the calls that write one plan, or
+// the answer to a boat of one, in any of them, so that every way in shows
+// its answers alike.
 
 #ifndef RIVER_CROSSING_FORMAT_FORMAT_H_
 #define RIVER_CROSSING_FORMAT_FORMAT_H_
 
 #include <cstdint>
 
-#include "format/input_line.h"
+#include "format/json.h"
 #include "io/output.h"
+#include "plan/group.h"
+#include "plan/plan.h"
 #include "plan/plan_mode.h"
-#include "plan/trip_list.h"
 
 // How the planned trips are shown: "Go:"/"Return:" lines, a table with the
 // banks after every trip, or, for the group on the command line only, one
@@ -18,11 +19,19 @@
 enum class trip_format { text, table, json, svg };
 
 // Writes the trips and the empty line and total line after them, as text
-// or as a table, or the whole JSON object or picture.
-// REQUIRES: group ordered (order_group); list and total made for this group
-// in mode; for svg, no time negative.
-void write_plan(output* out, trip_format format, plan_mode mode,
-                const crossing_group& group, const trip_list& list,
-                int64_t total, input_line line = input_line{0});
+// or as a table, or the whole JSON object or picture.  A JSON object names
+// line first where it is given.
+// REQUIRES: group ordered (order_group); plan made for this group; for svg,
+// no time negative.
+void write_plan(output* out, trip_format format, const crossing_group& group,
+                const shown_plan& plan, input_line line = input_line{0});
+
+// Writes the answer to a boat of one for the count plans of modes: text and
+// table say it once, JSON gives one object for each plan, and SVG one
+// picture that names them.
+// REQUIRES: count is 1 or 2; for JSON, group.given holds group.people times.
+void write_capacity_one(output* out, trip_format format,
+                        const crossing_group& group, const plan_mode* modes,
+                        int32_t count, input_line line = input_line{0});
 
 #endif  // RIVER_CROSSING_FORMAT_FORMAT_H_

@@ -1,24 +1,27 @@
 #include "format/json.h"
 
-#include "format/capacity_one.h"
+#include "format/text.h"
 
 namespace {
 
-// Opens the object, with line first where it is given.
-void open_object(output* out, input_line line) {
-  if (line.number <= 0) {
-    out->write("{");
-    return;
-  }
-  out->write("{\"line\": ");
+void write_line(output* out, input_line line) {
+  if (line.number <= 0) return;
+  out->write("\"line\": ");
   out->write_number(line.number);
   out->write(", ");
+}
+
+void write_plan_name(output* out, plan_mode mode) {
+  out->write("\"plan\": \"");
+  out->write_text(plan_name(mode));
+  out->write("\"");
 }
 
 // Everything up to the trips; every name written here needs no escaping.
 void write_head(output* out, const crossing_group& group, plan_mode mode,
                 input_line line) {
-  open_object(out, line);
+  out->write("{");
+  write_line(out, line);
   out->write("\"capacity\": ");
   out->write_number(group.capacity);
   out->write(", \"times\": [");
@@ -26,11 +29,9 @@ void write_head(output* out, const crossing_group& group, plan_mode mode,
     if (k > 0) out->write(", ");
     out->write_number(group.given[k]);
   }
-  if (mode == plan_mode::shortest) {
-    out->write("], \"plan\": \"shortest\", \"trips\": [");
-  } else {
-    out->write("], \"plan\": \"greedy\", \"trips\": [");
-  }
+  out->write("], ");
+  write_plan_name(out, mode);
+  out->write(", \"trips\": [");
 }
 
 // Writes trip i but the brace that closes it, and moves the clock past it.
@@ -92,8 +93,13 @@ void write_json_capacity_one(output* out, const crossing_group& group,
   out->end_line();
 }
 
-void begin_json_error(output* out, input_line line) {
-  open_object(out, line);
+void begin_json_error(output* out, input_line line, const plan_mode* plan) {
+  out->write("{");
+  write_line(out, line);
+  if (plan != nullptr) {
+    write_plan_name(out, *plan);
+    out->write(", ");
+  }
   out->write("\"error\": \"");
 }
 

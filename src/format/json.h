@@ -7,10 +7,16 @@
 
 #include <cstdint>
 
-#include "format/input_line.h"
 #include "io/output.h"
 #include "plan/plan_mode.h"
 #include "plan/trip_list.h"
+
+// The line of the input that a group was read from, counted from 1, which
+// a JSON object then names first as "line"; 0 for a group that came another
+// way.  The other formats leave it out.
+struct input_line {
+  int64_t number;
+};
 
 // Writes the whole object and a line end, with line first where it is
 // given.  People are named by their place in the group, from 1.
@@ -24,11 +30,12 @@ void write_json_capacity_one(output* out, const crossing_group& group,
                              plan_mode mode, input_line line);
 
 // Writes an object that refuses the group on that line of the input, up to
-// where its words go; end_json_error closes it with a line end.  The words
-// go into a JSON string as they are.
+// where its words go, naming the plan after the line where plan is not
+// null; end_json_error closes it with a line end.  The words go into a JSON
+// string as they are.
 // REQUIRES: the words written between are printable ASCII, without '"' or
 // '\\'.
-void begin_json_error(output* out, input_line line);
+void begin_json_error(output* out, input_line line, const plan_mode* plan);
 void end_json_error(output* out);
 
 #endif  // RIVER_CROSSING_FORMAT_JSON_H_

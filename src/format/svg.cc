@@ -1,7 +1,8 @@
 #include "format/svg.h"
 
-#include "format/capacity_one.h"
+#include "format/svg_chevrons.h"
 #include "format/svg_plan.h"
+#include "format/text.h"
 
 namespace {
 
@@ -10,8 +11,34 @@ constexpr int32_t label_size = 16;
 constexpr int32_t tick_size = 15;
 
 // The lanes' fills are declared by class alone, so that a reader of the
-// markup knows what each rect shows; the key's swatches share them.
+// markup knows what each rect shows; the key's swatches and the marks share
+// them.  An edge sets a mark off from the rects it is drawn over, and
+// chevrons let the pointer through to the trip they are drawn on.
 const char style[] =
+    "<style>\n"
+    "text{font-family:sans-serif;font-size:16px;fill:#1a1a1a}\n"
+    ".heading{font-size:22px;font-weight:bold}\n"
+    ".lane,.lane-heading{text-anchor:end}\n"
+    ".lane-heading{font-size:14px;fill:#555555}\n"
+    ".tick,.total{font-size:15px;text-anchor:middle}\n"
+    ".total{font-weight:bold;fill:#b3261e}\n"
+    ".start,.key-start{fill:#ebe3cc}\n"
+    ".far,.key-far{fill:#cde5c3}\n"
+    ".go,.key-go,.mark-go{fill:#2f6db3}\n"
+    ".return,.key-return,.mark-return{fill:#c9731d}\n"
+    ".mark{stroke:#ffffff;stroke-width:1}\n"
+    ".chevrons-go,.chevrons-return{fill:none;stroke-width:2;"
+    "stroke-linejoin:round;pointer-events:none}\n"
+    ".chevrons-go{stroke:#c4daf2}\n"
+    ".chevrons-return{stroke:#fbe2c4}\n"
+    ".axis{stroke:#333333;stroke-width:1.5}\n"
+    ".grid{stroke:#d0d0d0;stroke-width:1}\n"
+    ".end{stroke:#b3261e;stroke-width:2;stroke-dasharray:6 4}\n"
+    "</style>\n";
+
+// A picture for a boat of one draws no lanes, and keeps the style it has
+// always had, so that its bytes stay as they were.
+const char capacity_one_style[] =
     "<style>\n"
     "text{font-family:sans-serif;font-size:16px;fill:#1a1a1a}\n"
     ".heading{font-size:22px;font-weight:bold}\n"
@@ -27,30 +54,20 @@ const char style[] =
     ".end{stroke:#b3261e;stroke-width:2;stroke-dasharray:6 4}\n"
     "</style>\n";
 
-// Going and coming back differ in their marks as well as their colours, so
-// that a grey print tells them apart.  The tiles are as high as a row, so
-// every lane shows whole marks.
-const char patterns[] =
-    "<defs>\n"
-    "<pattern id=\"go\" width=\"16\" height=\"32\" "
-    "patternUnits=\"userSpaceOnUse\"><rect width=\"16\" height=\"32\" "
-    "fill=\"#2f6db3\"/><path d=\"M5 10l6 6-6 6\" fill=\"none\" "
-    "stroke=\"#c4daf2\" stroke-width=\"2\"/></pattern>\n"
-    "<pattern id=\"return\" width=\"16\" height=\"32\" "
-    "patternUnits=\"userSpaceOnUse\"><rect width=\"16\" height=\"32\" "
-    "fill=\"#c9731d\"/><path d=\"M11 10l-6 6 6 6\" fill=\"none\" "
-    "stroke=\"#fbe2c4\" stroke-width=\"2\"/></pattern>\n"
-    "</defs>\n";
-
+// Going and coming back differ in their chevrons as well as their colours,
+// so that a grey print tells them apart.
 const struct {
   const char* kind;
   const char* words;
   int32_t length;
-} key[] = {{"key-start", "on the start bank", 17},
-           {"key-go", "going across", 12},
-           {"key-return", "coming back", 11},
-           {"key-far", "on the far bank", 15}};
-constexpr int32_t swatch_width = 40;
+  int32_t chevrons;  // 0 for none, 1 pointing right, -1 pointing left
+} key[] = {{"key-start", "on the start bank", 17, 0},
+           {"key-go", "going across", 12, 1},
+           {"key-return", "coming back", 11, -1},
+           {"key-far", "on the far bank", 15, 0}};
+// Three chevrons, as far in from either edge.
+constexpr int32_t swatch_width =
+    2 * svg_chevron_pitch + svg_chevron_width + 2 * svg_chevron_inset;
 
 int32_t key_item_width(int32_t length) {
   return swatch_width + 8 + text_width(length, label_size) + 24;
@@ -71,12 +88,18 @@ void write_key(output* out) {
     out->write_text(item.kind);
     out->write("\" x=\"");
     out->write_number(x);
-    out->write("\" y=\"4\" width=\"40\" height=\"24\"/><text x=\"");
+    out->write("\" y=\"4\" width=\"");
+    out->write_number(swatch_width);
+    out->write("\" height=\"24\"/><text x=\"");
     out->write_number(x + swatch_width + 8);
     out->write("\" y=\"22\">");
     out->write(item.words, item.length);
     out->write("</text>");
     out->end_line();
+    if (item.chevrons != 0) {
+      write_chevrons(out, item.chevrons > 0, svg_box{x, swatch_width, 0}, 4,
+                     svg_cover{nullptr, 0, 0});
+    }
     x += key_item_width(item.length);
   }
   out->write("</g>");
@@ -84,7 +107,7 @@ void write_key(output* out) {
 }
 
 void write_root(output* out, int64_t width, int64_t height,
-                const svg_text& title) {
+                const svg_text& title, const char* style_text) {
   out->write(
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"");
@@ -101,7 +124,7 @@ void write_root(output* out, int64_t width, int64_t height,
   out->write(title.text, title.length);
   out->write("</title>");
   out->end_line();
-  out->write(style);
+  out->write_text(style_text);
 }
 
 // Says in the markup how clock maps to x, for readers of the markup.
@@ -116,21 +139,17 @@ void write_scale(output* out, const svg_scale& scale) {
 
 int64_t larger(int64_t a, int64_t b) { return a > b ? a : b; }
 
-// The lanes' labels, such as "12: 2147483647", set where clock 0 is.
+// The lanes' labels set where clock 0 is.
 int32_t plot_left(const crossing_group& group) {
-  int32_t widest = 0;
-  for (int32_t k = 0; k < group.people; ++k) {
-    widest = static_cast<int32_t>(larger(widest, digit_count(group.given[k])));
-  }
-  const int32_t label = digit_count(group.people) + 2 + widest;
-  return margin + text_width(label, label_size) + 10;
+  return margin + lane_labels_width(group) + 10;
 }
 
 // The time axis grows with the trips, so that a long plan keeps its short
-// trips wide enough to see.
+// trips wide enough to see.  A plan that takes no time still gets an axis
+// from 0 to 1, so that the marks of its trips have room on it.
 svg_frame make_frame(const crossing_group& group, const shown_plan* plans,
                      int32_t count) {
-  int64_t axis_end = 0;
+  int64_t axis_end = 1;
   int32_t trips = 0;
   for (int32_t k = 0; k < count; ++k) {
     axis_end = larger(axis_end, plans[k].total);
@@ -171,10 +190,9 @@ void write_svg(output* out, const crossing_group& group,
     width = larger(width, heading_room(plan_heading(group, plans[k])));
   }
   const int32_t rows = 1 + count * plan_rows(group.people);
-  write_root(out, width, rows * svg_row + 8,
-             picture_title(group, plans, count));
+  write_root(out, width, rows * svg_row + 8, picture_title(group, plans, count),
+             style);
   write_scale(out, frame.scale);
-  out->write(patterns);
   out->write(
       "<rect class=\"page\" width=\"100%\" height=\"100%\" "
       "fill=\"#ffffff\"/>");
@@ -198,7 +216,7 @@ void write_svg_capacity_one(output* out, int64_t people, const plan_mode* modes,
   const int64_t width =
       larger(larger(600, heading_room(heading)),
              2 * margin + text_width(reason_length, label_size));
-  write_root(out, width, 112, heading);
+  write_root(out, width, 112, heading, capacity_one_style);
   out->write(
       "<rect class=\"page\" width=\"100%\" height=\"100%\" "
       "fill=\"#ffffff\"/>");

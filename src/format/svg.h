@@ -9,9 +9,9 @@
 
 #include <cstdint>
 
-#include "format/shown_plan.h"
 #include "io/output.h"
 #include "plan/group.h"
+#include "plan/plan.h"
 #include "plan/plan_mode.h"
 
 // Writes the picture of one plan, or of two stacked in the order given on

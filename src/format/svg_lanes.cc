@@ -1,6 +1,14 @@
 #include "format/svg_lanes.h"
 
+#include "format/svg_chevrons.h"
+#include "format/svg_marks.h"
+#include "format/svg_text.h"
+
 namespace {
+
+constexpr int32_t label_size = 16;
+constexpr int32_t heading_size = 14;
+const char labels_heading[] = "person: time";
 
 bool aboard(const trip_list& list, const trip& t, int32_t place) {
   for (int32_t k = t.first; k < t.first + t.count; ++k) {
@@ -42,23 +50,32 @@ void write_wait(output* out, bool far, const svg_scale& scale,
   out->end_line();
 }
 
-// As the table's row: "Trip 3 -> 10 5: takes 10, clock 13".
-void write_trip(output* out, const crossing_group& group, const trip_list& list,
-                int32_t i, const svg_scale& scale, int64_t clock, int32_t y) {
+// The trips of one person, where they are in the list and when they begin.
+struct person_trips {
+  svg_lane_trips lane;
+  int32_t trips[max_trips];
+  int64_t clocks[max_trips];
+  int64_t total;  // of the whole plan
+};
+
+// As the table's row: "Trip 3 -> 10 5: takes 10, clock 13", and the end of
+// the rect or mark that names the person's k-th trip.
+void write_title(output* out, const crossing_group& group,
+                 const trip_list& list, const person_trips& person, int32_t k) {
+  const int32_t i = person.trips[k];
+  const int64_t clock = person.clocks[k];
   const trip& t = list.trips[i];
-  const bool go = t.way == trip_way::go;
   const int32_t duration = trip_duration(list, i);
-  open_rect(out, go ? "go" : "return", scale, {clock, clock + duration}, y);
   out->write("><title>Trip ");
   out->write_number(i + 1);
-  if (go) {
+  if (t.way == trip_way::go) {
     out->write(" ->");
   } else {
     out->write(" &lt;-");
   }
-  for (int32_t k = t.first; k < t.first + t.count; ++k) {
+  for (int32_t name = t.first; name < t.first + t.count; ++name) {
     out->write(" ");
-    out->write_number(group.given[list.names[k]]);
+    out->write_number(group.given[list.names[name]]);
   }
   out->write(": takes ");
   out->write_number(duration);
@@ -66,6 +83,75 @@ void write_trip(output* out, const crossing_group& group, const trip_list& list,
   out->write_number(clock + duration);
   out->write("</title></rect>");
   out->end_line();
+}
+
+// The chevrons of a trip keep clear of the lane's marks, so that each one
+// that shows is whole.
+void write_trip(output* out, const crossing_group& group, const trip_list& list,
+                const person_trips& person, int32_t k, const svg_scale& scale,
+                int32_t y) {
+  const int32_t i = person.trips[k];
+  const int64_t clock = person.clocks[k];
+  const bool go = list.trips[i].way == trip_way::go;
+  const int32_t duration = trip_duration(list, i);
+  open_rect(out, go ? "go" : "return", scale, {clock, clock + duration}, y);
+  write_title(out, group, list, person, k);
+  const int64_t one = power_of_ten(scale.decimals);
+  const svg_box box{scale.left * one + clock * scale.units,
+                    duration * scale.units, scale.decimals};
+  const svg_lane_trips& lane = person.lane;
+  write_chevrons(out, go, box, y,
+                 svg_cover{lane.mark_lefts, lane.marks, lane.mark_width});
+}
+
+// Finds the person's trips, and which of them get marks where.
+void find_trips(const trip_list& list, const svg_scale& scale,
+                const svg_stretch& axis, int32_t place, person_trips* person) {
+  svg_lane_trips& lane = person->lane;
+  lane.count = 0;
+  int64_t clock = 0;
+  for (int32_t i = 0; i < list.length; ++i) {
+    const int32_t duration = trip_duration(list, i);
+    if (aboard(list, list.trips[i], place)) {
+      const int32_t k = lane.count++;
+      lane.spans[k] = {milli_x(scale, 2 * clock),
+                       milli_x(scale, 2 * (clock + duration))};
+      lane.narrow[k] = narrower_than(scale, duration, svg_marked_below);
+      person->trips[k] = i;
+      person->clocks[k] = clock;
+    }
+    clock += duration;
+  }
+  person->total = clock;
+  mark_lane(&lane, {milli_x(scale, 0), milli_x(scale, 2 * clock)}, axis);
+}
+
+void write_marks(output* out, const crossing_group& group,
+                 const trip_list& list, const person_trips& person, int32_t y) {
+  const svg_lane_trips& lane = person.lane;
+  const svg_cover none{nullptr, 0, 0};
+  int32_t mark = 0;
+  for (int32_t k = 0; k < lane.count; ++k) {
+    if (!lane.marked[k]) continue;
+    const int32_t i = person.trips[k];
+    const int64_t left = lane.mark_lefts[mark++];
+    const bool go = list.trips[i].way == trip_way::go;
+    if (go) {
+      out->write("<rect class=\"mark mark-go\" x=\"");
+    } else {
+      out->write("<rect class=\"mark mark-return\" x=\"");
+    }
+    write_decimal(out, svg_decimal{left, 3});
+    out->write("\" y=\"");
+    out->write_number(y);
+    out->write("\" width=\"");
+    write_decimal(out, svg_decimal{lane.mark_width, 3});
+    out->write("\" height=\"");
+    out->write_number(svg_lane_height);
+    out->write("\"");
+    write_title(out, group, list, person, k);
+    write_chevrons(out, go, svg_box{left, lane.mark_width, 3}, y, none);
+  }
 }
 
 void write_label(output* out, const crossing_group& group, int32_t place,
@@ -83,38 +169,67 @@ void write_label(output* out, const crossing_group& group, int32_t place,
 }
 
 // Between two trips of this person, the wait is on the bank the first of
-// them left the person on.
+// them left the person on.  The marks come after all the lane's rects, so
+// that they are drawn over them.
 void write_person(output* out, const crossing_group& group,
-                  const trip_list& list, const svg_scale& scale, int32_t place,
-                  int32_t row_top) {
+                  const trip_list& list, const svg_scale& scale,
+                  const svg_stretch& axis, int32_t place, int32_t row_top) {
   const int32_t y = row_top + svg_lane_inset;
   out->write("<g class=\"person\">");
   out->end_line();
   write_label(out, group, place, scale, row_top);
-  int64_t clock = 0;
+  person_trips person;
+  find_trips(list, scale, axis, place, &person);
   int64_t waiting_since = 0;
   bool far = false;
-  for (int32_t i = 0; i < list.length; ++i) {
-    const int32_t duration = trip_duration(list, i);
-    if (aboard(list, list.trips[i], place)) {
-      write_wait(out, far, scale, {waiting_since, clock}, y);
-      write_trip(out, group, list, i, scale, clock, y);
-      far = list.trips[i].way == trip_way::go;
-      waiting_since = clock + duration;
-    }
-    clock += duration;
+  for (int32_t k = 0; k < person.lane.count; ++k) {
+    const int32_t i = person.trips[k];
+    write_wait(out, far, scale, {waiting_since, person.clocks[k]}, y);
+    write_trip(out, group, list, person, k, scale, y);
+    far = list.trips[i].way == trip_way::go;
+    waiting_since = person.clocks[k] + trip_duration(list, i);
   }
-  write_wait(out, far, scale, {waiting_since, clock}, y);
+  write_wait(out, far, scale, {waiting_since, person.total}, y);
+  write_marks(out, group, list, person, y);
   out->write("</g>");
   out->end_line();
 }
 
+void write_labels_heading(output* out, const svg_scale& scale,
+                          int32_t lanes_top) {
+  out->write("<text class=\"lane-heading\" x=\"");
+  out->write_number(scale.left - 10);
+  out->write("\" y=\"");
+  out->write_number(lanes_top - 2);
+  out->write("\">");
+  out->write(labels_heading);
+  out->write("</text>");
+  out->end_line();
+}
+
+int32_t larger(int32_t a, int32_t b) { return a > b ? a : b; }
+
 }  // namespace
 
+int32_t lane_labels_width(const crossing_group& group) {
+  int32_t widest = 0;
+  for (int32_t k = 0; k < group.people; ++k) {
+    widest = larger(widest, digit_count(group.given[k]));
+  }
+  const int32_t label = digit_count(group.people) + 2 + widest;
+  constexpr int32_t heading_length =
+      static_cast<int32_t>(sizeof labels_heading - 1);
+  return larger(text_width(label, label_size),
+                text_width(heading_length, heading_size));
+}
+
 void write_svg_lanes(output* out, const crossing_group& group,
-                     const trip_list& list, const svg_scale& scale,
-                     int32_t lanes_top) {
+                     const trip_list& list, int32_t lanes_top,
+                     const svg_scale& scale, int64_t axis_end) {
+  write_labels_heading(out, scale, lanes_top);
+  const svg_stretch axis{milli_x(scale, 0), milli_x(scale, 2 * axis_end)};
   for (int32_t place = 0; place < group.people; ++place) {
-    write_person(out, group, list, scale, place, lanes_top + place * svg_row);
+    write_person(out, group, list, scale, axis, place,
+                 lanes_top + place * svg_row);
   }
 }

@@ -1,6 +1,7 @@
 // The lanes of a plan in a picture: for each person, in the order of the
 // times as given, rects that say where that person is from clock 0 to the
-// total, with a title on every trip that names it as the table's row does.
+// total, with a title on every trip that names it as the table's row does,
+// and a mark over every trip too short to see.
 
 #ifndef RIVER_CROSSING_FORMAT_SVG_LANES_H_
 #define RIVER_CROSSING_FORMAT_SVG_LANES_H_
@@ -13,16 +14,22 @@
 #include "plan/trip_list.h"
 
 // The height of every lane with the gap under it; the picture is laid out
-// on rows of this height, so that the direction marks of the trips line up.
+// on rows of this height.
 constexpr int32_t svg_row = 32;
 // A lane's rects begin this far below their row's top.
 constexpr int32_t svg_lane_inset = 4;
 constexpr int32_t svg_lane_height = 24;
 
-// Writes one group of class "person" per person, lanes_top down.
-// REQUIRES: group ordered; list made for it; no time negative.
+// The pixels that the lanes' labels, such as "12: 2147483647", and the
+// heading over them take, right of which the lanes begin.
+int32_t lane_labels_width(const crossing_group& group);
+
+// Writes the heading of the labels and then one group of class "person" per
+// person, lanes_top down.
+// REQUIRES: group ordered; list made for it; no time negative; the list's
+// total at most axis_end, which the scale was chosen for, and above 0.
 void write_svg_lanes(output* out, const crossing_group& group,
-                     const trip_list& list, const svg_scale& scale,
-                     int32_t lanes_top);
+                     const trip_list& list, int32_t lanes_top,
+                     const svg_scale& scale, int64_t axis_end);
 
 #endif  // RIVER_CROSSING_FORMAT_SVG_LANES_H_

@@ -1,5 +1,7 @@
 #include "format/svg_plan.h"
 
+#include "plan/plan_mode.h"
+
 namespace {
 
 constexpr int32_t heading_rows = 2;
@@ -111,17 +113,16 @@ svg_text plan_heading(const crossing_group& group, const shown_plan& plan) {
 void write_svg_plan(output* out, const crossing_group& group,
                     const shown_plan& plan, const svg_frame& frame,
                     int32_t top) {
-  if (plan.mode == plan_mode::shortest) {
-    out->write("<g class=\"plan shortest\">");
-  } else {
-    out->write("<g class=\"plan greedy\">");
-  }
+  out->write("<g class=\"plan ");
+  out->write_text(plan_name(plan.mode));
+  out->write("\">");
   out->end_line();
   write_heading(out, plan_heading(group, plan), top);
   const int32_t lanes_top = top + heading_rows * svg_row;
   const int32_t axis_y = lanes_top + group.people * svg_row;
   write_grid(out, frame, plan.total, lanes_top, axis_y);
-  write_svg_lanes(out, group, *plan.list, frame.scale, lanes_top);
+  write_svg_lanes(out, group, *plan.list, lanes_top, frame.scale,
+                  frame.axis_end);
   write_axis(out, frame, plan.total, axis_y);
   out->write("</g>");
   out->end_line();

@@ -6,12 +6,12 @@
 
 #include <cstdint>
 
-#include "format/shown_plan.h"
 #include "format/svg_lanes.h"
 #include "format/svg_scale.h"
 #include "format/svg_text.h"
 #include "io/output.h"
 #include "plan/group.h"
+#include "plan/plan.h"
 
 constexpr int32_t svg_heading_size = 22;
 

@@ -2,12 +2,6 @@
 
 namespace {
 
-int64_t power_of_ten(int32_t exponent) {
-  int64_t value = 1;
-  for (int32_t k = 0; k < exponent; ++k) value *= 10;
-  return value;
-}
-
 // Trailing zeros of the units say nothing, so fewer decimals say the same.
 svg_scale shortest(svg_scale scale) {
   while (scale.decimals > 0 && scale.units % 10 == 0) {
@@ -62,6 +56,28 @@ void write_span(output* out, const svg_scale& scale, int64_t span) {
 
 int64_t pixel_x(const svg_scale& scale, int64_t clock) {
   return scale.left + clock * scale.units / power_of_ten(scale.decimals);
+}
+
+// A thousandth of a pixel is three decimals, so a finer scale divides and a
+// coarser one multiplies, each in one step that stays inside 64 bits.
+int64_t milli_x(const svg_scale& scale, int64_t half_clock) {
+  constexpr int32_t milli_decimals = 3;
+  const int64_t along = half_clock * scale.units;
+  const int64_t left = scale.left * power_of_ten(milli_decimals);
+  if (scale.decimals >= milli_decimals) {
+    return left + along / (2 * power_of_ten(scale.decimals - milli_decimals));
+  }
+  return left + along * power_of_ten(milli_decimals - scale.decimals) / 2;
+}
+
+bool narrower_than(const svg_scale& scale, int64_t span, int32_t pixels) {
+  return span * scale.units < pixels * power_of_ten(scale.decimals);
+}
+
+int64_t power_of_ten(int32_t exponent) {
+  int64_t value = 1;
+  for (int32_t k = 0; k < exponent; ++k) value *= 10;
+  return value;
 }
 
 int64_t tick_step(const svg_scale& scale, int32_t gap) {

@@ -51,6 +51,19 @@ void write_span(output* out, const svg_scale& scale, int64_t span);
 // The x of clock, rounded down to a whole pixel.
 int64_t pixel_x(const svg_scale& scale, int64_t clock);
 
+// The x of half_clock / 2, in thousandths of a pixel rounded down: the grid
+// that what is drawn apart from the scale, such as marks, is laid out on.
+// REQUIRES: 0 <= half_clock <= 2 * the total that chose the scale.
+int64_t milli_x(const svg_scale& scale, int64_t half_clock);
+
+// Whether span time units are narrower than pixels at this scale.
+// REQUIRES: 0 <= span <= the total that chose the scale; 0 <= pixels <= 10000.
+bool narrower_than(const svg_scale& scale, int64_t span, int32_t pixels);
+
+// 10^exponent.
+// REQUIRES: 0 <= exponent <= 18.
+int64_t power_of_ten(int32_t exponent);
+
 // The step between labelled ticks: 1, 2 or 5 times a power of ten time
 // units, the smallest that puts ticks at least gap pixels apart.
 int64_t tick_step(const svg_scale& scale, int32_t gap);

@@ -10,14 +10,19 @@ void add_number(svg_text* line, int64_t value) {
   line->length += format_number(value, line->text + line->length);
 }
 
+// A heading begins with a capital, where the plan's name has none.
 void add_plan_name(svg_text* line, const plan_mode* modes, int32_t count) {
+  const int32_t first = line->length;
   if (count == 2) {
-    add_words(line, "Greedy and shortest plans");
-  } else if (modes[0] == plan_mode::shortest) {
-    add_words(line, "Shortest plan");
+    add_words(line, plan_name(plan_mode::greedy));
+    add_words(line, " and ");
+    add_words(line, plan_name(plan_mode::shortest));
+    add_words(line, " plans");
   } else {
-    add_words(line, "Greedy plan");
+    add_words(line, plan_name(modes[0]));
+    add_words(line, " plan");
   }
+  line->text[first] = static_cast<char>(line->text[first] - 'a' + 'A');
 }
 
 void add_group_size(svg_text* line, int64_t people, int32_t capacity) {

@@ -1,5 +1,6 @@
 // The plan as the dialogue has always shown it: a "Go: " line for every
-// forward trip, listing who crosses, and a "Return: " line for every return.
+// forward trip, listing who crosses, and a "Return: " line for every return;
+// and the dialogue's answer to a boat of one, which the other formats quote.
 
 #ifndef RIVER_CROSSING_FORMAT_TEXT_H_
 #define RIVER_CROSSING_FORMAT_TEXT_H_
@@ -8,6 +9,12 @@
 
 #include "io/output.h"
 #include "plan/trip_list.h"
+
+// The answer to a boat that cannot bring anybody back.  Its spelling, typo
+// and missing space included, is part of the exact output that users and
+// scripts compare against: never correct it.
+constexpr char capacity_one_text[] =
+    "No solution. Becuase,boat capacity is only one.";
 
 // Writes every trip of the list as a whole line.  Each time on a "Go: "
 // line is followed by one space, so the line ends in one.

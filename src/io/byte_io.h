@@ -1,8 +1,7 @@
 // The two ends that the program's bytes pass through: a source that it reads
 // and a sink that it writes.  The program runs them on file descriptors, the
 // tests on memory.  Neither has a key function, so that a class built with
-// RTTI can implement one that was built without it, and neither has a pure
-// virtual function, whose placeholder lives in the C++ runtime.
+// RTTI can implement one that was built without it.
 
 #ifndef RIVER_CROSSING_IO_BYTE_IO_H_
 #define RIVER_CROSSING_IO_BYTE_IO_H_

@@ -33,6 +33,11 @@ class input {
   // stops there without asking where the block ends.
   const char* begin() const { return block_ + next_; }
   const char* end() const { return block_ + length_; }
+  // Moves the unused bytes to the front of the block and reads once more
+  // after them, so that a reader can look at bytes that came in several
+  // reads at once.  Returns false, keeping the bytes at hand, at the end of
+  // the input or when the block has no room left.
+  bool read_more();
   // Marks count bytes from begin() as used.
   // REQUIRES: count <= end() - begin().
   void use(int32_t count) { next_ += count; }
@@ -56,6 +61,9 @@ class input {
  private:
   // Reads the next block into block_; returns whether it holds any byte.
   bool read_block();
+  // Reads once into the block after its length_ bytes, and marks its end;
+  // returns false at the end of the input.
+  bool read_after_length();
 
   byte_source* source_;
   int32_t next_ = 0;

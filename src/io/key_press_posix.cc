@@ -206,7 +206,7 @@ void wait_in_raw_mode(const sigset_t& found_mask) {
 // arriving at any point finds either the terminal as found or a handler
 // that puts it back.
 void wait_for_key_press(void* /*unused*/) {
-  if (isatty(STDIN_FILENO) == 0) return;
+  if (standard_input_origin() != input_origin::console) return;
   const sigset_t caught = caught_set();
   sigset_t found_mask;
   sigprocmask(SIG_BLOCK, &caught, &found_mask);
@@ -216,4 +216,9 @@ void wait_for_key_press(void* /*unused*/) {
     restore_signals();
   }
   sigprocmask(SIG_SETMASK, &found_mask, nullptr);
+}
+
+input_origin standard_input_origin() {
+  return isatty(STDIN_FILENO) != 0 ? input_origin::console
+                                   : input_origin::elsewhere;
 }

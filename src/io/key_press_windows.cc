@@ -9,9 +9,15 @@
 // can press.  Keys typed before the wait began (after the last number, say)
 // are dropped first, so that only a key pressed now ends it.
 void wait_for_key_press(void* /*unused*/) {
-  const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
-  DWORD mode = 0;
-  if (GetConsoleMode(input, &mode) == 0) return;
-  FlushConsoleInputBuffer(input);
+  if (standard_input_origin() != input_origin::console) return;
+  FlushConsoleInputBuffer(GetStdHandle(STD_INPUT_HANDLE));
   _getch();
+}
+
+// Only a console handle has a console mode.
+input_origin standard_input_origin() {
+  DWORD mode = 0;
+  return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0
+             ? input_origin::console
+             : input_origin::elsewhere;
 }

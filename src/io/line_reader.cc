@@ -1,6 +1,13 @@
 #include "io/line_reader.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
 namespace {
+
+constexpr char byte_order_mark[] = "\xef\xbb\xbf";
+constexpr int32_t byte_order_mark_size = sizeof byte_order_mark - 1;
 
 constexpr token_ends marked(const char* bytes) {
   token_ends ends{};
@@ -20,6 +27,24 @@ bool is_separator(char c) {
 }
 
 }  // namespace
+
+// The mark may come over several reads; more is read only while the bytes
+// at hand may still be its start, so that a line that begins otherwise is
+// answered as soon as it is whole.
+void line_reader::skip_byte_order_mark() {
+  if (!in_->fill()) return;
+  for (;;) {
+    const auto at_hand = static_cast<int32_t>(in_->end() - in_->begin());
+    const int32_t compared =
+        at_hand < byte_order_mark_size ? at_hand : byte_order_mark_size;
+    if (std::memcmp(in_->begin(), byte_order_mark,
+                    static_cast<size_t>(compared)) != 0) {
+      return;
+    }
+    if (compared == byte_order_mark_size) return in_->use(compared);
+    if (!in_->read_more()) return;
+  }
+}
 
 // A last line without its line feed is a line all the same.
 bool line_reader::next_line() {

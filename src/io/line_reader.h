@@ -17,6 +17,11 @@ class line_reader {
   line_reader(const line_reader&) = delete;
   line_reader& operator=(const line_reader&) = delete;
 
+  // Passes the UTF-8 byte order mark (EF BB BF) that a spreadsheet may put
+  // at the very start of a file it saves as text.  A part of it is no mark,
+  // and is left to be read.
+  // REQUIRES: nothing has been read from the input yet.
+  void skip_byte_order_mark();
   // Passes the lines that hold no number and those whose first byte after
   // the separators is '#', up to the next line that holds something else.
   // Returns false at the end of the input.

@@ -6,6 +6,7 @@
 #define RIVER_CROSSING_PLAN_GROUP_H_
 
 #include <cstdint>
+#include <cstdlib>
 
 // The size of every per-person table: the largest group on the command line
 // or on a line of a batch.  Each planner works only on as much of its tables
@@ -30,5 +31,13 @@ void order_group(crossing_group* group);
 // with them, so that places[rank] still says where that time came from.
 // REQUIRES: 0 <= people <= max_people.
 void sort_times(int32_t* times, int32_t people, int32_t* places);
+
+// Stops the program unless holds: every table of a plan is sized by a bound
+// proven where it is declared, and this is the one check that the bound
+// held.  The program has no exceptions, and a cut plan must not pass for a
+// whole one.  Inline, since it guards every entry of a plan's tables.
+inline void require_bound(bool holds) {
+  if (!holds) std::abort();
+}
 
 #endif  // RIVER_CROSSING_PLAN_GROUP_H_

@@ -7,8 +7,7 @@
 #include <cstdint>
 
 // Receives the trip events of a plan, in the order in which they happen.
-// Each event is ignored unless a sink says otherwise; none is pure virtual,
-// since that placeholder lives in the C++ runtime.
+// Each event is ignored unless a sink says otherwise.
 class move_sink {
  public:
   // A forward trip begins; nobody has boarded it yet.

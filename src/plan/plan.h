@@ -1,5 +1,6 @@
 // Plans a group's crossing with the planner asked for and lays it out as a
-// list of trips, which is all that the formats need.
+// list of trips, which with its planner and its total is all that the
+// formats need.
 
 #ifndef RIVER_CROSSING_PLAN_PLAN_H_
 #define RIVER_CROSSING_PLAN_PLAN_H_
@@ -8,6 +9,13 @@
 
 #include "plan/plan_mode.h"
 #include "plan/trip_list.h"
+
+// A plan made for a group, as the formats take it.
+struct shown_plan {
+  plan_mode mode;
+  const trip_list* list;
+  int64_t total;  // what plan_crossing returned for list
+};
 
 // Plans the crossing into *list and returns its total time.  A boat larger
 // than the group carries the whole group, and no more.  No total can leave

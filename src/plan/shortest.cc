@@ -12,13 +12,16 @@ struct block {
   int32_t count;
 };
 
+// Each block rides a forward trip of its own, so a plan has no more blocks
+// than a trip_table has trips.
 struct block_list {
   block entries[max_people];
   int32_t length;
 };
 
 void add_block(block_list* list, block b) {
-  if (list->length < max_people) list->entries[list->length++] = b;
+  require_bound(list->length < max_people);
+  list->entries[list->length++] = b;
 }
 
 // Walks back from the finish to the first block, so the blocks come out
@@ -59,7 +62,7 @@ void trace_knapsack(const shortest_search& s, const search_finish& end,
 
 void add_trip(trip_table* table, int32_t escorts, const block& b,
               int32_t returner) {
-  if (table->length == max_people) return;
+  require_bound(table->length < max_people);
   table->trips[table->length++] =
       planned_trip{escorts, b.slowest, b.count, returner};
 }

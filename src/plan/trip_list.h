@@ -6,7 +6,6 @@
 #define RIVER_CROSSING_PLAN_TRIP_LIST_H_
 
 #include <cstdint>
-#include <cstdlib>
 
 #include "plan/group.h"
 #include "plan/move_sink.h"
@@ -59,19 +58,14 @@ class trip_recorder final : public move_sink {
   }
 
  private:
-  // Stops the program where the bounds that size the list have failed: the
-  // program has no exceptions, and a cut plan must not pass for a whole one.
-  static void require(bool holds) {
-    if (!holds) std::abort();
-  }
   void add_trip(trip_way way) {
-    require(list_->length < max_trips);
+    require_bound(list_->length < max_trips);
     list_->trips[list_->length++] = trip{way, list_->named, 0, INT32_MIN};
   }
   // Names the person of this rank on the latest trip, which takes as long
   // as its slowest.
   void add_name(int32_t rank) {
-    require(list_->length > 0 && list_->named < max_names);
+    require_bound(list_->length > 0 && list_->named < max_names);
     list_->names[list_->named++] = group_.places[rank];
     trip& t = list_->trips[list_->length - 1];
     ++t.count;

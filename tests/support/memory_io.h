@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/dialogue.h"
 #include "format/format.h"
 #include "io/byte_io.h"
@@ -77,7 +78,8 @@ inline int run_dialogue_on(const std::string& text, std::string* written,
   memory_sink sink;
   input in(&source);
   output out(&sink, flush_mode::at_line_ends);
-  const int status = run_dialogue(&in, &out, key, mode, format);
+  const int status =
+      run_dialogue(&in, &out, key, plan_request{mode, false, format});
   out.flush();
   *written = sink.taken;
   return status;

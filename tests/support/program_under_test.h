@@ -1,8 +1,10 @@
 // Which built program the process-level tests run, and how.  By default it is
 // the native build; RIVER_CROSSING_PROGRAM, RIVER_CROSSING_RUNNER and
 // RIVER_CROSSING_CRLF let the same tests run a cross-built program under an
-// emulator that writes Windows line ends.  run_program starts it with POSIX
-// calls or with Win32 ones, whichever the tests are built for.
+// emulator that writes Windows line ends, and RIVER_CROSSING_WASI_MODULE
+// runs a WebAssembly module under Node's WASI with the runner
+// RIVER_CROSSING_WASI_RUNNER.  run_program starts it with POSIX calls or with
+// Win32 ones, whichever the tests are built for.
 
 #ifndef RIVER_CROSSING_TESTS_SUPPORT_PROGRAM_UNDER_TEST_H_
 #define RIVER_CROSSING_TESTS_SUPPORT_PROGRAM_UNDER_TEST_H_
@@ -22,13 +24,30 @@ inline std::string environment_or(const char* name, const char* fallback) {
   return value != nullptr && *value != '\0' ? value : fallback;
 }
 
+// The WebAssembly module to run instead of a program of the machine; "" for
+// none.
+inline std::string wasi_module() {
+  return environment_or("RIVER_CROSSING_WASI_MODULE", "");
+}
+
+// True when the program is a WebAssembly module run under Node's WASI, whose
+// runner writes nothing of its own.
+inline bool program_is_wasi() { return !wasi_module().empty(); }
+
 // True when the program runs under an emulator rather than by itself.
 inline bool program_is_emulated() {
-  return !environment_or("RIVER_CROSSING_RUNNER", "").empty();
+  return program_is_wasi() ||
+         !environment_or("RIVER_CROSSING_RUNNER", "").empty();
+}
+
+// True when an emulator may write notes of its own to standard error.
+inline bool emulator_writes_notes() {
+  return program_is_emulated() && !program_is_wasi();
 }
 
 // The command line that starts the program.
 inline std::vector<std::string> program_command() {
+  if (program_is_wasi()) return {RIVER_CROSSING_WASI_RUNNER, wasi_module()};
   std::vector<std::string> command;
   if (program_is_emulated()) {
     command.push_back(environment_or("RIVER_CROSSING_RUNNER", ""));

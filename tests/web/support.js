@@ -1,0 +1,333 @@
+// What the page's tests share: where the built files are, a native run of
+// the program to compare with, Debian's Chromium started headless with a
+// profile and a home of its own, a page opened from file:// with every
+// request and every breach of its Content-Security-Policy recorded, and a
+// screenshot's pixels read back at the picture's rects.
+//
+// The files come from the environment, relative to the top of the tree:
+//   RIVER_CROSSING_PAGE    the built page (build-wasm/river_crossing.html)
+//   RIVER_CROSSING_MODULE  the module it embeds
+//                          (build-wasm/river_crossing.wasm)
+//   RIVER_CROSSING_NATIVE  a native program of the same sources
+//                          (build/river_crossing)
+const { spawnSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { pathToFileURL } = require('node:url');
+const zlib = require('node:zlib');
+
+const top = path.resolve(__dirname, '..', '..');
+const fromEnvironment = (name, fallback) =>
+  path.resolve(top, process.env[name] || fallback);
+const pagePath = fromEnvironment('RIVER_CROSSING_PAGE',
+  'build-wasm/river_crossing.html');
+const modulePath = fromEnvironment('RIVER_CROSSING_MODULE',
+  'build-wasm/river_crossing.wasm');
+const nativePath = fromEnvironment('RIVER_CROSSING_NATIVE',
+  'build/river_crossing');
+const pageUrl = pathToFileURL(pagePath).href;
+
+// Every wait of a test ends by this, so that a fault fails, never hangs.
+const waitLimit = 20000;
+
+// The native program's run: { status, stdout, stderr }, the streams as
+// Buffers.
+function runNative(args, input = '') {
+  const result = spawnSync(nativePath, args,
+    { input, timeout: waitLimit, maxBuffer: 1 << 26 });
+  if (result.error) throw result.error;
+  return { status: result.status, stdout: result.stdout,
+    stderr: result.stderr };
+}
+
+function findOnPath(names) {
+  for (const folder of (process.env.PATH || '').split(path.delimiter)) {
+    for (const name of names) {
+      const candidate = path.join(folder, name);
+      try {
+        fs.accessSync(candidate, fs.constants.X_OK);
+        return candidate;
+      } catch {
+        // not in this folder
+      }
+    }
+  }
+  throw new Error(`none of ${names.join(', ')} on PATH`);
+}
+
+// Chromium from PATH, headless, with a fresh profile and home in a folder
+// of its own, which close() removes.  The sandbox needs a user other than
+// root.
+async function startBrowser() {
+  const puppeteer = require('puppeteer-core');
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'river-web-'));
+  const home = path.join(scratch, 'home');
+  fs.mkdirSync(home);
+  const args = ['--headless', '--disable-gpu', '--disable-quic',
+    '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', '--hide-scrollbars',
+    // A container's /dev/shm is often too small for Chromium's pages.
+    '--disable-dev-shm-usage',
+    `--user-data-dir=${path.join(scratch, 'profile')}`];
+  if (process.getuid() === 0) args.unshift('--no-sandbox');
+  const browser = await puppeteer.launch({
+    executablePath: findOnPath(['chromium', 'chromium-browser']),
+    ignoreDefaultArgs: true,
+    pipe: true,
+    args,
+    env: { ...process.env, HOME: home, XDG_CONFIG_HOME: home,
+      XDG_CACHE_HOME: home },
+    protocolTimeout: waitLimit,
+  });
+  // The tests read the clipboard back; the grant lasts as long as the
+  // session that gave it.
+  const cdp = await browser.target().createCDPSession();
+  await cdp.send('Browser.grantPermissions',
+    { permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'] });
+  return {
+    browser,
+    scratch,
+    async close() {
+      await browser.close();
+      fs.rmSync(scratch, { recursive: true, force: true });
+    },
+  };
+}
+
+// How many views the page has finished showing (or refusing).
+const shownCount = (page) => page.$eval('#main',
+  (main) => Number(main.dataset.shown));
+
+// Waits until the page has finished one more view than `before`.
+function waitShown(page, before) {
+  return page.waitForFunction((count) =>
+    Number(document.getElementById('main').dataset.shown) > count,
+  { timeout: waitLimit }, before);
+}
+
+// Opens the page at `fragment` and waits for its first view.  The page's
+// requests are all recorded in `requests` and only the page itself is let
+// through; each breach of its policy is recorded in `breaches`.
+async function openPage(session, fragment = '', viewport = {}) {
+  const page = await session.browser.newPage();
+  page.setDefaultTimeout(waitLimit);
+  await page.setViewport({ width: 1280, height: 900, deviceScaleFactor: 1,
+    ...viewport });
+  const requests = [];
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    requests.push(request.url());
+    if (request.url().split('#')[0] === pageUrl) request.continue();
+    else request.abort();
+  });
+  await page.evaluateOnNewDocument(() => {
+    window.breaches = [];
+    document.addEventListener('securitypolicyviolation', (event) => {
+      window.breaches.push(`${event.violatedDirective} ${event.blockedURI}`);
+    });
+  });
+  await page.goto(`${pageUrl}${fragment}`);
+  await page.waitForFunction(() =>
+    Number(document.getElementById('main').dataset.shown) > 0,
+  { timeout: waitLimit });
+  return { page, requests };
+}
+
+// Fails unless every request of the page was for the page's own file and
+// nothing broke its policy.
+async function assertStayedInFile(assert, opened) {
+  const away = opened.requests.filter((url) => url.split('#')[0] !== pageUrl);
+  assert.deepEqual(away, [], 'requests beyond the page');
+  assert.deepEqual(await opened.page.evaluate(() => window.breaches), [],
+    'breaches of the page\'s policy');
+}
+
+// Replaces what an input holds with `text`, as a person types it.
+async function typeInto(page, selector, text) {
+  await page.click(selector, { clickCount: 3 });
+  await page.keyboard.press('Backspace');
+  await page.type(selector, text);
+}
+
+// Chooses a plan with its radio button and waits for the view, unless it is
+// chosen already.
+async function choosePlan(page, plan) {
+  const selector = `input[name="plan"][value="${plan}"]`;
+  if (await page.$eval(selector, (radio) => radio.checked)) return;
+  const before = await shownCount(page);
+  await page.click(selector);
+  await waitShown(page, before);
+}
+
+// Types the group into the form, chooses the plan and presses Enter.
+async function planGroup(page, { capacity, times, plan }) {
+  await choosePlan(page, plan);
+  await typeInto(page, '#capacity', capacity);
+  await typeInto(page, '#times', times);
+  const before = await shownCount(page);
+  await page.keyboard.press('Enter');
+  await waitShown(page, before);
+}
+
+// The file that the click on `selector` downloads, as a Buffer.
+async function downloaded(session, page, selector) {
+  const folder = fs.mkdtempSync(path.join(session.scratch, 'download-'));
+  const cdp = await session.browser.target().createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allowAndName',
+    downloadPath: folder, eventsEnabled: true });
+  const done = new Promise((resolve, reject) => {
+    cdp.on('Browser.downloadProgress', (event) => {
+      if (event.state === 'completed') resolve(event.guid);
+      if (event.state === 'canceled') reject(new Error('download canceled'));
+    });
+  });
+  await page.click(selector);
+  const guid = await done;
+  await cdp.detach();
+  return fs.readFileSync(path.join(folder, guid));
+}
+
+// What the click on `selector` puts on the clipboard, read back from it.
+async function copied(session, page, selector) {
+  await page.evaluate(() => {
+    document.getElementById('copied').textContent = '';
+  });
+  await page.click(selector);
+  await page.waitForFunction(() =>
+    document.getElementById('copied').textContent !== '',
+  { timeout: waitLimit });
+  return page.evaluate(() => navigator.clipboard.readText());
+}
+
+// The pixels of a PNG of 8 bits an RGB or RGBA channel, as
+// { width, height, at(x, y) -> [r, g, b] }.
+function decodePng(data) {
+  const signature = Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]);
+  if (!data.subarray(0, 8).equals(signature)) throw new Error('not a PNG');
+  let header = null;
+  const compressed = [];
+  for (let at = 8; at < data.length;) {
+    const length = data.readUInt32BE(at);
+    const kind = data.toString('latin1', at + 4, at + 8);
+    const body = data.subarray(at + 8, at + 8 + length);
+    if (kind === 'IHDR') header = body;
+    if (kind === 'IDAT') compressed.push(body);
+    at += 12 + length;
+  }
+  const width = header.readUInt32BE(0);
+  const height = header.readUInt32BE(4);
+  const [depth, colour, interlace] = [header[8], header[9], header[12]];
+  if (depth !== 8 || (colour !== 2 && colour !== 6) || interlace !== 0) {
+    throw new Error(`PNG of depth ${depth}, colour ${colour} not read here`);
+  }
+  const step = colour === 2 ? 3 : 4;
+  const raw = zlib.inflateSync(Buffer.concat(compressed));
+  const stride = width * step;
+  const rows = [];
+  let previous = Buffer.alloc(stride);
+  for (let y = 0; y < height; y++) {
+    const start = y * (stride + 1);
+    const filter = raw[start];
+    const line = Buffer.from(raw.subarray(start + 1, start + 1 + stride));
+    for (let i = 0; i < stride; i++) {
+      const left = i >= step ? line[i - step] : 0;
+      const up = previous[i];
+      const corner = i >= step ? previous[i - step] : 0;
+      let guess = 0;
+      if (filter === 1) guess = left;
+      else if (filter === 2) guess = up;
+      else if (filter === 3) guess = (left + up) >> 1;
+      else if (filter === 4) {
+        const p = left + up - corner;
+        const [a, b, c] = [Math.abs(p - left), Math.abs(p - up),
+          Math.abs(p - corner)];
+        guess = a <= b && a <= c ? left : b <= c ? up : corner;
+      }
+      line[i] = (line[i] + guess) & 255;
+    }
+    rows.push(line);
+    previous = line;
+  }
+  return {
+    width,
+    height,
+    at: (x, y) => [...rows[y].subarray(x * step, x * step + 3)],
+  };
+}
+
+const hexColour = (text) => [1, 3, 5].map((k) =>
+  parseInt(text.slice(k, k + 2), 16));
+
+// For each class of a lane's rect, the colours its fill is made of, from
+// the picture's own markup: one for a plain fill, the ground and the mark
+// for a pattern.
+function declaredFills(svgText) {
+  const patterns = {};
+  const pattern = new RegExp('<pattern id="(\\w+)"[^>]*><rect[^>]*?' +
+    'fill="(#\\w+)"[^>]*>(?:</rect>)?<path[^>]*?stroke="(#\\w+)"', 'g');
+  for (const found of svgText.matchAll(pattern)) {
+    patterns[found[1]] = [hexColour(found[2]), hexColour(found[3])];
+  }
+  const style = /<style>([^<]*)<\/style>/.exec(svgText)[1];
+  const fills = {};
+  for (const [, selectors, body] of style.matchAll(/([^{}]+)\{([^}]*)\}/g)) {
+    const fill = /fill:([^;]+)/.exec(body);
+    if (fill === null) continue;
+    const value = fill[1].trim();
+    const url = /^url\(#(\w+)\)$/.exec(value);
+    const colours = url ? patterns[url[1]] : [hexColour(value)];
+    for (const selector of selectors.split(',')) {
+      fills[selector.trim().replace(/^\./, '')] = colours;
+    }
+  }
+  return fills;
+}
+
+// Whether a pixel is one of the colours or, for a pattern, a blend of its
+// two that the edges of its marks make.
+function fillMatches(pixel, colours, tolerance = 3) {
+  const [a, b] = colours.length === 2 ? colours : [colours[0], colours[0]];
+  const span = [0, 1, 2].map((k) => b[k] - a[k]);
+  const length = span.reduce((sum, s) => sum + s * s, 0);
+  let t = length === 0 ? 0 : [0, 1, 2].reduce(
+    (sum, k) => sum + (pixel[k] - a[k]) * span[k], 0) / length;
+  t = Math.min(1, Math.max(0, t));
+  return [0, 1, 2].every((k) =>
+    Math.abs(pixel[k] - (a[k] + t * span[k])) <= tolerance);
+}
+
+// Takes a screenshot of the whole page and reads it at the centre of every
+// lane's rect of the picture wide and high enough to sample: each must show
+// the fill that its class declares.  Returns { sampled, faults, png }.
+async function samplePicture(page, svgText) {
+  const fills = declaredFills(svgText);
+  const rects = await page.$$eval('#picture svg g.person rect', (found) =>
+    found.map((rect) => {
+      const box = rect.getBoundingClientRect();
+      return { kind: rect.getAttribute('class'),
+        x: box.left + window.scrollX, y: box.top + window.scrollY,
+        width: box.width, height: box.height };
+    }));
+  const png = await page.screenshot({ fullPage: true });
+  const pixels = decodePng(png);
+  const faults = [];
+  let sampled = 0;
+  for (const rect of rects) {
+    if (rect.width < 12 || rect.height < 12) continue;
+    const x = Math.floor(rect.x + rect.width / 2);
+    const y = Math.floor(rect.y + rect.height / 2);
+    const pixel = pixels.at(x, y);
+    sampled++;
+    if (!fillMatches(pixel, fills[rect.kind])) {
+      faults.push(`${rect.kind} at (${x}, ${y}) is ${pixel.join(', ')}`);
+    }
+  }
+  return { sampled, faults, png };
+}
+
+module.exports = {
+  pagePath, modulePath, nativePath, pageUrl, waitLimit, runNative,
+  startBrowser, openPage, assertStayedInFile, shownCount, waitShown,
+  typeInto, choosePlan, planGroup, downloaded, copied, samplePicture,
+};

@@ -1,0 +1,106 @@
+// Builds the one self-contained page from the WebAssembly program:
+//   node web/build.mjs MODULE OUTPUT.html
+// page.html gets page.css, the scripts and MODULE (base64) inline, and a
+// Content-Security-Policy that allows exactly those inline script and style,
+// the style of the program's pictures, and compiling WebAssembly; nothing
+// can be fetched.  The same inputs give the same bytes.
+import { createHash } from 'node:crypto';
+import { readFile, writeFile } from 'node:fs/promises';
+import { createRequire } from 'node:module';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const require = createRequire(import.meta.url);
+const { runCommand } = require('./wasi.js');
+const { detectFeatures, programArgs } = require('./command.js');
+
+// The order matters: each file uses only those before it.
+const scripts = ['wasi.js', 'command.js', 'fragment.js', 'view.js', 'page.js'];
+const sizeLimit = 200 * 1000;
+
+const [modulePath, outputPath] = process.argv.slice(2);
+if (outputPath === undefined) {
+  process.stderr.write('usage: node web/build.mjs MODULE OUTPUT.html\n');
+  process.exit(2);
+}
+
+const hash = (text) =>
+  `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
+
+const decoder = new TextDecoder();
+
+// The hashes of the <style> of every kind of picture the page can ask for:
+// the picture's own style, inserted into the page, must be allowed too.
+async function pictureStyleHashes(compiled, features) {
+  const axes = features.axis ? ['clock', 'trips'] : ['clock'];
+  const hashes = new Set();
+  for (const plan of ['greedy', 'shortest', 'both']) {
+    for (const axis of axes) {
+      for (const capacity of ['1', '2']) {
+        const view = { capacity, times: ['1', '2', '5'], plan, axis,
+          explain: false, step: 0 };
+        const args = ['river_crossing', ...programArgs(view, 'svg')];
+        const result = await runCommand(compiled, args);
+        if (result.status !== 0) {
+          throw new Error(
+            `${args.join(' ')}: ${decoder.decode(result.stderr)}`);
+        }
+        const picture = decoder.decode(result.stdout);
+        for (const found of picture.matchAll(/<style>([^<]*)<\/style>/g)) {
+          hashes.add(hash(found[1]));
+        }
+      }
+    }
+  }
+  if (hashes.size === 0) throw new Error('the pictures carry no <style>');
+  return [...hashes].sort();
+}
+
+// Text that must not end the element it is put in.
+function inline(text, tag) {
+  if (text.toLowerCase().includes(`</${tag}`)) {
+    throw new Error(`the inline ${tag} holds </${tag}`);
+  }
+  return text;
+}
+
+function fill(template, values) {
+  return template.replace(/@([A-Z]+)@/g, (_, name) => {
+    if (!(name in values)) throw new Error(`page.html: no value for @${name}@`);
+    return values[name];
+  });
+}
+
+const moduleBytes = await readFile(modulePath);
+const compiled = await WebAssembly.compile(moduleBytes);
+const help = await runCommand(compiled, ['river_crossing', '--help']);
+const features = detectFeatures(decoder.decode(help.stdout));
+
+const style = inline(await readFile(join(here, 'page.css'), 'utf8'), 'style');
+const parts = await Promise.all(
+  scripts.map((name) => readFile(join(here, name), 'utf8')));
+const script = inline(
+  `(() => {\n'use strict';\n${parts.join('\n')}})();\n`, 'script');
+const base64 = moduleBytes.toString('base64').replace(/.{1,76}/g, '$&\n');
+
+const csp = [
+  "default-src 'none'",
+  `script-src ${hash(script)} 'wasm-unsafe-eval'`,
+  `style-src ${[hash(style), ...await pictureStyleHashes(compiled, features)]
+    .join(' ')}`,
+  "base-uri 'none'",
+  "form-action 'none'",
+].join('; ');
+
+const page = fill(await readFile(join(here, 'page.html'), 'utf8'),
+  { CSP: csp, STYLE: style, SCRIPT: script, MODULE: `\n${base64}` });
+const size = Buffer.byteLength(page, 'utf8');
+if (size > sizeLimit) {
+  process.stderr.write(`${outputPath}: ${size} bytes, above ${sizeLimit}\n`);
+  process.exit(1);
+}
+await writeFile(outputPath, page);
+const offered = Object.keys(features).filter((name) => features[name]);
+process.stdout.write(`${outputPath}: ${size} bytes; optional features: ` +
+  `${offered.length === 0 ? 'none' : offered.join(', ')}\n`);
