@@ -19,6 +19,9 @@ import xml.etree.ElementTree as ET
 import zlib
 
 SVG = "{http://www.w3.org/2000/svg}"
+# A renderer still running after this many seconds has hung; coreutils'
+# timeout then ends it and every process it started.
+RENDER_SECONDS = "120"
 # Rects narrower than this have no centre pixel clear of their edges.
 MIN_WIDTH = 6
 TOLERANCE = 3
@@ -154,6 +157,24 @@ def chromium_command():
     raise SystemExit("no Chromium to render with")
 
 
+def renderer_environment(work):
+    """The renderers' environment, with a home of their own in the work
+    folder: Chromium keeps its crash reports in the home's configuration
+    whatever --user-data-dir says, and fontconfig its cache there."""
+    home = os.path.join(work, "home")
+    os.makedirs(home, exist_ok=True)
+    return dict(os.environ, HOME=home,
+                XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                XDG_CACHE_HOME=os.path.join(home, ".cache"))
+
+
+def run_renderer(command, work):
+    return subprocess.run(
+        ["timeout", "--kill-after=10", RENDER_SECONDS] + command,
+        env=renderer_environment(work), stdin=subprocess.DEVNULL,
+        capture_output=True, text=True, check=False)
+
+
 def render_chromium(path, width, height, work):
     shot = os.path.join(work, "chromium.png")
     command = [chromium_command(), "--headless", "--disable-gpu",
@@ -165,17 +186,20 @@ def render_chromium(path, width, height, work):
                "file://" + os.path.abspath(path)]
     if os.geteuid() == 0:
         command.insert(1, "--no-sandbox")
-    result = subprocess.run(command, capture_output=True, text=True,
-                            check=False)
+    result = run_renderer(command, work)
     if result.returncode != 0 or not os.path.exists(shot):
-        raise SystemExit(f"Chromium failed:\n{result.stderr}")
+        raise SystemExit(f"Chromium failed ({result.returncode}):\n"
+                         f"{result.stderr}")
     return shot
 
 
 def render_rsvg(path, work):
     shot = os.path.join(work, "rsvg.png")
-    subprocess.run(["rsvg-convert", "--format=png", "-o", shot, path],
-                   check=True)
+    result = run_renderer(["rsvg-convert", "--format=png", "-o", shot, path],
+                          work)
+    if result.returncode != 0:
+        raise SystemExit(f"rsvg-convert failed ({result.returncode}):\n"
+                         f"{result.stderr}")
     return shot
 
 

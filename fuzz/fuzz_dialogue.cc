@@ -14,7 +14,8 @@
 // gets one usage line and status 2, a refused operand one error line and
 // status 1, and a plan in any format must add up; the group on the command
 // line never reads standard input.  A batch answers each group line of its
-// standard input with one object, or two under --compare, in order.
+// standard input with one object, or two under --compare, or with one CSV
+// row under its header, in order, each with the line's id under --id.
 
 #include <algorithm>
 #include <cstdint>
@@ -120,11 +121,17 @@ std::vector<int64_t> json_numbers(const std::string& json, const char* name) {
   return numbers;
 }
 
-// Brackets and braces close in order outside the strings.
+// Brackets and braces close in order outside the strings, where a
+// backslash escapes the character after it.
 bool json_nests(const std::string& json) {
   std::string open;
   bool in_string = false;
+  bool escaped = false;
   for (const char c : json) {
+    if (in_string && (escaped || c == '\\')) {
+      escaped = !escaped;
+      continue;
+    }
     if (c == '"') in_string = !in_string;
     if (in_string || c == '"') continue;
     if (c == '{' || c == '[') open.push_back(c == '{' ? '}' : ']');
@@ -188,10 +195,29 @@ batch_answer check_batch_object(const std::string& rest, bool compare,
   return batch_answer::plan;
 }
 
+// Where the member "id" that begins rest ends, after its comma: a JSON
+// string with no raw control byte, or null; npos where there is none.
+size_t id_member_end(const std::string& rest) {
+  static const char key[] = "\"id\": ";
+  if (!starts_with(rest, key)) return std::string::npos;
+  size_t at = sizeof key - 1;
+  if (starts_with(rest.substr(at), "null, ")) return at + 6;
+  if (at == rest.size() || rest[at] != '"') return std::string::npos;
+  for (++at; at < rest.size() && rest[at] != '"'; ++at) {
+    if (static_cast<unsigned char>(rest[at]) < 0x20) return std::string::npos;
+    if (rest[at] == '\\') ++at;
+  }
+  return starts_with(rest.substr(std::min(at, rest.size())), "\", ")
+             ? at + 3
+             : std::string::npos;
+}
+
 // One object a group line, or two under --compare, for a refused line as
-// for a planned one, in the order of the lines; status 1 exactly when some
-// line was refused.
-void check_batch(bool compare, int status, const std::string& output) {
+// for a planned one, in the order of the lines, each with its id after its
+// line under --id; status 1 exactly when some line was refused.
+void check_batch(const plan_request& request, int status,
+                 const std::string& output) {
+  const bool compare = request.compare;
   int64_t last_line = 0;
   bool refused = false;
   bool second = false;  // the shortest object of a pair comes next
@@ -209,8 +235,15 @@ void check_batch(bool compare, int status, const std::string& output) {
       fail("a batch answer without its line", output);
     }
     last_line = lines[0];
-    const batch_answer answer = check_batch_object(
-        "{" + object.substr(member.size()), compare, second, output);
+    std::string rest = object.substr(member.size());
+    if (request.ids) {
+      const size_t id_end = id_member_end(rest);
+      if (id_end == std::string::npos)
+        fail("a batch answer without its id", output);
+      rest = rest.substr(id_end);
+    }
+    const batch_answer answer =
+        check_batch_object("{" + rest, compare, second, output);
     if (second && answer != first) {
       fail("a batch line planned by one plan and refused by the other", output);
     }
@@ -223,6 +256,133 @@ void check_batch(bool compare, int status, const std::string& output) {
   if (status != (refused ? exit_refused : exit_ok)) {
     fail("a batch status that is not its answers'", output);
   }
+}
+
+// The fields of one CSV record as RFC 4180 reads them, or false where its
+// quoting is broken: a quote that opens a field, doubled inside, and closes
+// it just before a comma or the record's end.
+bool csv_fields(const std::string& record, std::vector<std::string>* fields) {
+  fields->assign(1, "");
+  bool quoted = false;
+  for (size_t at = 0; at < record.size(); ++at) {
+    const char c = record[at];
+    const bool next_is_quote = at + 1 < record.size() && record[at + 1] == '"';
+    if (quoted && c == '"' && next_is_quote) {
+      fields->back() += '"';
+      ++at;
+    } else if (quoted && c == '"') {
+      quoted = false;
+      if (at + 1 < record.size() && record[at + 1] != ',') return false;
+    } else if (quoted) {
+      fields->back() += c;
+    } else if (c == '"') {
+      if (!fields->back().empty()) return false;
+      quoted = true;
+    } else if (c == ',') {
+      fields->emplace_back();
+    } else if (c == '\n' || c == '\r') {
+      return false;
+    } else {
+      fields->back() += c;
+    }
+  }
+  return !quoted;
+}
+
+bool is_number(const std::string& field) {
+  const size_t digits = field.size() > 1 && field[0] == '-' ? 1 : 0;
+  return field.size() > digits &&
+         field.find_first_not_of("0123456789", digits) == std::string::npos;
+}
+
+// The header that names the columns of what request asks for.
+std::string csv_header(const plan_request& request) {
+  std::string header =
+      request.ids ? "line,id,capacity,people" : "line,capacity,people";
+  plan_mode modes[2] = {request.mode, plan_mode::shortest};
+  if (request.compare) modes[0] = plan_mode::greedy;
+  for (int k = 0; k < (request.compare ? 2 : 1); ++k) {
+    const std::string name = plan_name(modes[k]);
+    header += "," + name + "_total," + name + "_trips";
+  }
+  return header + ",reason,error\n";
+}
+
+// One row after its line and id: a plan with every total and number of
+// trips (an odd one, since returns fall between the forward trips, and a
+// shortest total no longer than the greedy one), a boat of one with none
+// and its reason, or an error with none.  Returns whether it is an error.
+bool check_csv_row(const std::vector<std::string>& fields, size_t first,
+                   bool compare, const std::string& output) {
+  const std::string& reason = fields[fields.size() - 2];
+  const std::string& error = fields.back();
+  const size_t plans_end = fields.size() - 2;
+  bool any_plan_field = false;
+  bool every_plan_field = true;
+  for (size_t k = first + 2; k < plans_end; ++k) {
+    any_plan_field = any_plan_field || !fields[k].empty();
+    every_plan_field = every_plan_field && is_number(fields[k]);
+  }
+  if (!error.empty()) {
+    if (any_plan_field || !reason.empty() || error.back() != '.') {
+      fail("a CSV error that is not one", output);
+    }
+    return true;
+  }
+  const bool sized = is_number(fields[first]) && is_number(fields[first + 1]);
+  if (!reason.empty()) {
+    if (reason !=
+            std::string(capacity_one_line, sizeof capacity_one_line - 2) ||
+        fields[first] != "1" || !sized || any_plan_field) {
+      fail("a CSV answer to a boat of one that is not that", output);
+    }
+    return false;
+  }
+  if (!sized || !every_plan_field)
+    fail("a CSV row with a field missing", output);
+  for (size_t k = first + 3; k < plans_end; k += 2) {
+    if (std::strtoll(fields[k].c_str(), nullptr, 10) % 2 != 1) {
+      fail("a CSV plan with an even number of trips", output);
+    }
+  }
+  if (compare && std::strtoll(fields[first + 4].c_str(), nullptr, 10) >
+                     std::strtoll(fields[first + 2].c_str(), nullptr, 10)) {
+    fail("a CSV row whose shortest plan is above the greedy", output);
+  }
+  return false;
+}
+
+// The header and one row a group line, in the order of the lines (row 1 for
+// the group on the command line), each with as many fields as the header;
+// returns whether any row was an error.
+bool check_csv(const plan_request& request, bool batch,
+               const std::string& output) {
+  const std::string header = csv_header(request);
+  if (!starts_with(output, header))
+    fail("a CSV answer without its header", output);
+  const size_t columns =
+      static_cast<size_t>(std::count(header.begin(), header.end(), ',') + 1);
+  const size_t first = request.ids ? 2 : 1;  // the capacity's field
+  int64_t last_line = 0;
+  bool refused = false;
+  std::vector<std::string> fields;
+  for (size_t at = header.size(); at < output.size();) {
+    const size_t end = output.find('\n', at);
+    if (end == std::string::npos) fail("a CSV row without its end", output);
+    if (!csv_fields(output.substr(at, end - at), &fields) ||
+        fields.size() != columns || !is_number(fields[0])) {
+      fail("a CSV row that is not one", output);
+    }
+    const int64_t line = std::strtoll(fields[0].c_str(), nullptr, 10);
+    if (batch ? line <= last_line : line != 1 || last_line != 0) {
+      fail("a CSV row out of its line's order", output);
+    }
+    last_line = line;
+    refused = check_csv_row(fields, first, request.compare, output) || refused;
+    at = end + 1;
+  }
+  if (!batch && last_line != 1) fail("no CSV row for the group", output);
+  return refused;
 }
 
 // One standalone picture whose elements open and close in order.
@@ -339,6 +499,8 @@ void check_success(const command_line& line, int status, const run_result& r) {
     check_dialogue(line, status, r.out);
   } else if (status != exit_ok) {
     fail("an undocumented exit status", r.out);
+  } else if (line.request.format == trip_format::csv) {
+    if (check_csv(line.request, false, r.out)) fail("a CSV error row", r.out);
   } else if (line.request.compare) {
     check_comparison(line.request.format, r.out);
   } else {
@@ -350,7 +512,13 @@ void check_success(const command_line& line, int status, const run_result& r) {
 void check_outcome(const command_line& line, int status, const run_result& r) {
   if (line.what == command::plan && line.batch) {
     if (!r.err.empty()) fail("an error line from a batch", r.err);
-    check_batch(line.compare, status, r.out);
+    if (line.request.format != trip_format::csv) {
+      return check_batch(line.request, status, r.out);
+    }
+    const bool refused = check_csv(line.request, true, r.out);
+    if (status != (refused ? exit_refused : exit_ok)) {
+      fail("a batch status that is not its rows'", r.out);
+    }
     return;
   }
   if (line.what != command::plan || line.capacity != nullptr) {

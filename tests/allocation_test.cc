@@ -147,9 +147,14 @@ std::vector<counted_run> run_every_case() {
       {{"--batch"}, false},
       {{"--batch", "--optimal"}, false},
       {{"--batch", "--compare"}, false},
+      {{"--batch", "--format=csv", "--compare"}, false},
+      {{"--batch", "--id", "--format=csv"}, false},
+      {{"--batch", "--id", "--optimal"}, false},
+      {{"--format=csv", "-c", "2"}, true},
       {{"-c", "2"}, true, true},
       {{"--compare", "--format=json", "-c", "3"}, true, true},
       {{"--optimal", "--format=table", "-c", "31"}, true, true},
+      {{"--compare", "--format=csv", "-c", "7"}, true, true},
   };
   std::vector<counted_run> runs;
   for (const std::string& text : inputs) {

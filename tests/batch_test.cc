@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/exit_status.h"
+#include "app/line_id.h"
 #include "app/program.h"
 #include "support/memory_io.h"
 
@@ -219,6 +220,162 @@ TEST(BatchTest, AnswersEveryKindOfLine) {
   }
 }
 
+// The object as answered under --id: the id, as JSON spells it, right after
+// the line.
+std::string with_id(std::string object, const std::string& id) {
+  const size_t after_line = object.find(", ") + 2;
+  return object.insert(after_line, "\"id\": " + id + ", ");
+}
+
+const char csv_header[] =
+    "line,capacity,people,greedy_total,greedy_trips,reason,error\n";
+const char csv_compare_header[] =
+    "line,capacity,people,greedy_total,greedy_trips,shortest_total,"
+    "shortest_trips,reason,error\n";
+const char csv_id_header[] =
+    "line,id,capacity,people,greedy_total,greedy_trips,reason,error\n";
+const char csv_reason[] = "\"No solution. Becuase,boat capacity is only one.\"";
+
+// A row sums a group up with no trip; a refused line leaves empty what was
+// not read of it, and its error is quoted.
+TEST(BatchTest, SumsEachLineUpInOneCsvRow) {
+  static const std::string capacity_range =
+      "\"the capacity of the boat is out of range; it must be from 2 to "
+      "2147483647.\"";
+  static const std::string csv = "--format=csv";
+  static const struct {
+    std::vector<std::string> args;
+    std::string input;
+    int status;
+    std::string out;
+  } cases[] = {
+      {{"--batch", csv}, "", 0, csv_header},
+      {{"--batch", csv}, "# note\n\n", 0, csv_header},
+      {{"--batch", csv},
+       "# capacity,times\r\n2,1,2,5,10\r\n3 1 2 11 13 16",
+       0,
+       std::string(csv_header) + "2,2,4,17,5,,\n3,3,5,28,3,,\n"},
+      {{"--batch", csv},
+       "1 4 5\n",
+       0,
+       std::string(csv_header) + "1,1,2,,," + csv_reason + ",\n"},
+      // The capacity is written where it is a number, even out of range,
+      // and the number of TIMEs where they were counted to the end.
+      {{"--batch", csv},
+       "x 1 2\n99999999999 1\n0 1 2\n2\n" + times_past(1001) + "\n" +
+           times_past(1000) + " x\n2 1 x\n1 4 x\n",
+       1,
+       std::string(csv_header) +
+           "1,,,,,,\"the capacity of the boat is not a whole number.\"\n"
+           "2,,,,,," +
+           capacity_range + "\n3,0,2,,,," + capacity_range +
+           "\n4,2,0,,,,\"the line holds a capacity and no TIME.\"\n"
+           "5,2,,,,,\"the number of people is out of range; it must be "
+           "from 1 to 1000.\"\n"
+           "6,2,,,,,\"the number of people is out of range; it must be "
+           "from 1 to 1000.\"\n"
+           "7,2,2,,,,\"time 2 of 2 is not a whole number.\"\n"
+           "8,1,2,,,,\"time 2 of 2 is not a whole number.\"\n"},
+      {{"--batch", csv, "--optimal"},
+       "3 1 2 11 13 16\n2 3 -1\n",
+       1,
+       "line,capacity,people,shortest_total,shortest_trips,reason,error\n"
+       "1,3,5,23,5,,\n"
+       "2,2,2,,,,\"time 2 of 2 is out of range; it must be from 0 to "
+       "2147483647.\"\n"},
+      {{"--compare", "--batch", csv},
+       "2 1 2 5 10\n3 1 2 11 13 16\n1 4 5\n2 3 -1\n",
+       1,
+       std::string(csv_compare_header) +
+           "1,2,4,17,5,17,5,,\n2,3,5,28,3,23,5,,\n3,1,2,,,,," + csv_reason +
+           ",\n4,2,2,,,,,,\"time 2 of 2 is out of range; it must be from 0 "
+           "to 2147483647.\"\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args) + " on " +
+                 ::testing::PrintToString(c.input));
+    const run_result result = run(c.args, c.input);
+    EXPECT_EQ(c.status, result.status);
+    EXPECT_EQ(c.out, result.out);
+    EXPECT_EQ("", result.err);
+  }
+}
+
+// Under --id the first field of a line is its id, which every answer gives
+// right after the line: JSON escapes it, CSV quotes it where it must.  An
+// id is checked before the capacity, and a line refused for its id still
+// says which line it was.
+TEST(BatchTest, RepeatsEachLinesIdInItsAnswers) {
+  static const std::string longest(max_id_bytes, 'k');
+  static const std::string not_utf8 = "the id is not valid UTF-8.";
+  static const std::string alone = "the line holds an id and no capacity.";
+  static const std::string csv = "--format=csv";
+  static const struct {
+    std::vector<std::string> args;
+    std::string input;
+    int status;
+    std::string out;
+  } cases[] = {
+      {{"--batch", "--id"},
+       "g1 2 1 2 5 10\n",
+       0,
+       with_id(planned(1), "\"g1\"")},
+      {{"--batch", "--id"},
+       "# g0 2 1\n\"a\"\\,2,1,2,5,10\r\n" + longest + " 1 4 5\n",
+       0,
+       with_id(planned(2), "\"\\\"a\\\"\\\\\"") +
+           with_id(boat_of_one(3, "greedy"), "\"" + longest + "\"")},
+      // The first field is the id whatever it looks like.
+      {{"--batch", "--id"},
+       "2 1 4 5\n",
+       0,
+       with_id(boat_of_one(1, "greedy"), "\"2\"")},
+      {{"--batch", "--id"},
+       "\xc3\xa9t\xc3\xa9 2 1 x\n",
+       1,
+       with_id(error(1, "time 2 of 2 is not a whole number."),
+               "\"\xc3\xa9t\xc3\xa9\"")},
+      {{"--batch", "--id"},
+       "\xff x\n" + longest + "k 2 1\na\x01 2 1\nk\nk ,\r\n",
+       1,
+       with_id(error(1, not_utf8), "null") +
+           with_id(error(2, "the id is longer than 64 bytes."), "null") +
+           with_id(error(3, "the id holds a control character."), "null") +
+           with_id(error(4, alone), "\"k\"") +
+           with_id(error(5, alone), "\"k\"")},
+      {{"--batch", "--id", "--compare"},
+       "\xff 2 1\n",
+       1,
+       "{\"line\": 1, \"id\": null, \"plan\": \"greedy\", \"error\": \"" +
+           not_utf8 +
+           "\"}\n{\"line\": 1, \"id\": null, \"plan\": \"shortest\", "
+           "\"error\": \"" +
+           not_utf8 + "\"}\n"},
+      {{"--batch", "--id", csv}, "", 0, csv_id_header},
+      {{"--batch", csv, "--id"},
+       "\"a\"\\,2,1,2,5,10\r\n\xc3\xa9 1 4 5\n\xff x 1\nk\nk 0 1\n",
+       1,
+       std::string(csv_id_header) + "1,\"\"\"a\"\"\\\",2,4,17,5,,\n" +
+           "2,\xc3\xa9,1,2,,," + csv_reason + ",\n3,,,,,,,\"" + not_utf8 +
+           "\"\n4,k,,,,,,\"" + alone +
+           "\"\n5,k,0,1,,,,\"the capacity of the boat is out of range; it "
+           "must be from 2 to 2147483647.\"\n"},
+  };
+  // In blocks of one byte too, so that an id comes over many reads.
+  for (const auto& c : cases) {
+    for (const size_t block : {size_t{1}, size_t{4096}}) {
+      SCOPED_TRACE(::testing::PrintToString(c.args) + " on " +
+                   ::testing::PrintToString(c.input) + " in blocks of " +
+                   std::to_string(block));
+      memory_source in(c.input, block);
+      const run_result result = run(c.args, &in);
+      EXPECT_EQ(c.status, result.status);
+      EXPECT_EQ(c.out, result.out);
+      EXPECT_EQ("", result.err);
+    }
+  }
+}
+
 // A spreadsheet's "CSV UTF-8" begins with a byte order mark, which is
 // passed however the reads cut it; anywhere else, or cut short, it is a
 // byte like any other.
@@ -391,20 +548,37 @@ class watching_source final : public byte_source {
 // answer, so each answer must be out before the next read, even a line
 // that arrives in pieces.
 TEST(BatchTest, HandsOverEveryAnswerBeforeReadingOn) {
-  const char* argv[] = {"river_crossing", "--batch"};
-  memory_sink out;
-  memory_sink err;
-  watching_source in({"2 1 2 5 10\n", "x\n2 1 2", " 5 10\n"}, &out);
-  EXPECT_EQ(
-      exit_refused,
-      run_program(2, argv, program_io{&in, &out, &err, {no_key, nullptr}}));
   const std::string first = planned(1);
   const std::string second = first + error(2,
                                            "the capacity of the boat is "
                                            "not a whole number.");
-  const std::vector<std::string> seen = {"", first, second,
-                                         second + planned(3)};
-  EXPECT_EQ(seen, in.seen);
+  // A CSV reader gets the header before the program waits for a line.
+  const std::string header = csv_id_header;
+  const std::string row = header + "1,a,2,4,17,5,,\n";
+  const std::string rows =
+      row + "2,b,,,,,,\"the capacity of the boat is not a whole number.\"\n";
+  static const struct {
+    std::vector<const char*> argv;
+    std::vector<std::string> pieces;
+    std::vector<std::string> seen;
+  } cases[] = {
+      {{"river_crossing", "--batch"},
+       {"2 1 2 5 10\n", "x\n2 1 2", " 5 10\n"},
+       {"", first, second, second + planned(3)}},
+      {{"river_crossing", "--batch", "--format=csv", "--id"},
+       {"a 2 1 2 5 10\n", "b x\nc 2 1 2", " 5 10\n"},
+       {header, row, rows, rows + "3,c,2,4,17,5,,\n"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.argv));
+    memory_sink out;
+    memory_sink err;
+    watching_source in(c.pieces, &out);
+    EXPECT_EQ(exit_refused,
+              run_program(static_cast<int>(c.argv.size()), c.argv.data(),
+                          program_io{&in, &out, &err, {no_key, nullptr}}));
+    EXPECT_EQ(c.seen, in.seen);
+  }
 }
 
 // Takes the first block and fails every write after it.
@@ -422,18 +596,21 @@ class failing_sink final : public byte_sink {
 TEST(BatchTest, StopsWhenTheOutputFails) {
   std::string text;
   for (int k = 0; k < 2000; ++k) text += "2 1 2 5 10\n";
-  memory_source in(text);
-  failing_sink out;
-  memory_sink err;
-  const char* argv[] = {"river_crossing", "--batch"};
-  EXPECT_EQ(
-      exit_write_failed,
-      run_program(2, argv, program_io{&in, &out, &err, {no_key, nullptr}}));
-  EXPECT_EQ(2, out.writes);
-  EXPECT_EQ(
-      "river_crossing: write error: " + std::string(strerror(ENOSPC)) + "\n",
-      err.taken);
-  EXPECT_LT(in.reads, 10);
+  for (const char* format : {"--format=json", "--format=csv"}) {
+    SCOPED_TRACE(format);
+    memory_source in(text);
+    failing_sink out;
+    memory_sink err;
+    const char* argv[] = {"river_crossing", "--batch", format};
+    EXPECT_EQ(
+        exit_write_failed,
+        run_program(3, argv, program_io{&in, &out, &err, {no_key, nullptr}}));
+    EXPECT_EQ(2, out.writes);
+    EXPECT_EQ(
+        "river_crossing: write error: " + std::string(strerror(ENOSPC)) + "\n",
+        err.taken);
+    EXPECT_LT(in.reads, 10);
+  }
 }
 
 // Fails its second read with the system's reason.

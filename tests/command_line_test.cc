@@ -93,6 +93,25 @@ TEST(CommandLineTest, NamesTheOffendingWordOfEachFault) {
        usage_fault::compare_without_group,
        "(null)"},
       {{"--format", "svg"}, refused, usage_fault::svg_without_group, "(null)"},
+      {{"--format=csv"}, refused, usage_fault::csv_without_group, "(null)"},
+      {{"--batch", "--format", "table"},
+       refused,
+       usage_fault::batch_format,
+       "table"},
+      // Only the lines of a batch have ids.
+      {{"--id"}, refused, usage_fault::id_without_batch, "(null)"},
+      {{"--format=csv", "--id", "-c2", "1"},
+       refused,
+       usage_fault::id_without_batch,
+       "(null)"},
+      {{"--id", "--batch", "--id"},
+       refused,
+       usage_fault::repeated_option,
+       "--id"},
+      {{"--batch", "--id=yes"},
+       refused,
+       usage_fault::unknown_option,
+       "--id=yes"},
       {{"--compare", "1", "--compare"},
        refused,
        usage_fault::repeated_option,
@@ -164,6 +183,33 @@ TEST(CommandLineTest, DefaultsToTheGreedyTextDialogue) {
   EXPECT_EQ(plan_mode::shortest, options.request.mode);
   EXPECT_EQ(trip_format::table, options.request.format);
   EXPECT_EQ(nullptr, options.capacity);
+}
+
+// A batch writes JSON unless it is asked for CSV, and only it takes --id.
+TEST(CommandLineTest, ABatchWritesJsonOrCsvWithOrWithoutIds) {
+  static const struct {
+    std::vector<std::string> args;
+    trip_format format;
+    bool ids;
+  } cases[] = {
+      {{"--batch"}, trip_format::json, false},
+      {{"--batch", "--format=json", "--id"}, trip_format::json, true},
+      {{"--id", "--format=csv", "--compare", "--batch"},
+       trip_format::csv,
+       true},
+      {{"--format", "csv", "--batch"}, trip_format::csv, false},
+      {{"--format=csv", "-c", "2", "1"}, trip_format::csv, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    std::vector<const char*> argv{"river_crossing"};
+    for (const std::string& arg : c.args) argv.push_back(arg.c_str());
+    const command_line line =
+        parse_command_line(static_cast<int>(argv.size()), argv.data());
+    EXPECT_EQ(command::plan, line.what);
+    EXPECT_EQ(c.format, line.request.format);
+    EXPECT_EQ(c.ids, line.request.ids);
+  }
 }
 
 }  // namespace

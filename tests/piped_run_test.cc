@@ -125,8 +125,8 @@ TEST(PipedRunTest, CommandLines) {
       "No solution. Becuase,boat capacity is only one.\n";
   // Names every format there is, and which of them need the group.
   static const std::string every_format =
-      "; it must be text, table, json or svg (json and svg need the group on "
-      "the command line)";
+      "; it must be text, table, json, csv or svg (json and csv need the "
+      "group on the command line or --batch, and svg needs the group)";
   static const char capacity_range[] =
       "the capacity of the boat is out of range; it must be from 2 to "
       "2147483647.";
@@ -295,6 +295,22 @@ TEST(PipedRunTest, CommandLines) {
        1,
        "",
        refused("time 2 of 2 is not a whole number.")},
+      // CSV: the header and one row of line 1, with the TIMEs checked as
+      // JSON checks them; a refused group is refused as in every format.
+      {{"--format=csv", "-c", "3", "1", "2", "11", "13", "16", "--compare"},
+       0,
+       "line,capacity,people,greedy_total,greedy_trips,shortest_total,"
+       "shortest_trips,reason,error\n1,3,5,28,3,23,5,,\n",
+       ""},
+      {{"--format=csv", "-c", "1", "3", "4"},
+       0,
+       "line,capacity,people,greedy_total,greedy_trips,reason,error\n"
+       "1,1,2,,,\"No solution. Becuase,boat capacity is only one.\",\n",
+       ""},
+      {{"--format=csv", "-c", "1", "3", "x"},
+       1,
+       "",
+       refused("time 2 of 2 is not a whole number.")},
       // A picture counts its people in its heading and takes no negative
       // time, so it checks them as --optimal --format=json does.
       {{"--format=svg", "-c", "1", "-5"},
@@ -393,10 +409,10 @@ TEST(PipedRunTest, CommandLines) {
        2,
        "",
        usage_error("unknown format 'SVG'" + every_format)},
-      {{"--format=csv", "--batch"},
+      {{"--format=CSV", "--batch"},
        2,
        "",
-       usage_error("unknown format 'csv'" + every_format)},
+       usage_error("unknown format 'CSV'" + every_format)},
       {{"plan", "--optimal"},
        2,
        "",
@@ -442,6 +458,12 @@ TEST(PipedRunTest, CommandLines) {
        2,
        "",
        usage_error("--format=svg needs the group on the command line")},
+      {{"--format=csv", "--optimal"},
+       2,
+       "",
+       usage_error(
+           "--format=csv needs the group on the command line or --batch")},
+      {{"--id", "-c", "2", "1"}, 2, "", usage_error("--id needs --batch")},
       {{"--format", "svg", "--compare"},
        2,
        "",
@@ -701,17 +723,30 @@ TEST(PipedRunTest, Batch) {
        "",
        2,
        "",
-       usage_error("--batch writes json only, not 'text'")},
+       usage_error("--batch writes json or csv only, not 'text'")},
       {{"--batch", "--format=svg"},
        "",
        2,
        "",
-       usage_error("--batch writes json only, not 'svg'")},
+       usage_error("--batch writes json or csv only, not 'svg'")},
       {{"--batch", "--compare", "--optimal"},
        "",
        2,
        "",
        usage_error("--compare cannot be given with --optimal")},
+      {{"--batch", "--format=csv", "--id"},
+       "# id,capacity,times\r\ng\"1\",2,8,3\r\n\xc3\xa9,1,4\r\n\xff,2,4\r\n",
+       1,
+       "line,id,capacity,people,greedy_total,greedy_trips,reason,error\n"
+       "2,\"g\"\"1\"\"\",2,2,8,1,,\n"
+       "3,\xc3\xa9,1,1,,,\"No solution. Becuase,boat capacity is only one.\","
+       "\n4,,,,,,,\"the id is not valid UTF-8.\"\n",
+       ""},
+      {{"--batch", "--id", "--id"},
+       "",
+       2,
+       "",
+       usage_error("option '--id' is given twice")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -739,15 +774,18 @@ std::string read_line_from(int fd) {
   return "";
 }
 
-// A script may keep one batch open and wait for each answer before it
-// writes the next line, so every answer must come while input stays open.
-TEST(PipedRunTest, BatchAnswersWhileItsInputStaysOpen) {
+// Runs a batch with options, writes each line and reads back the answer
+// that comes before it (a CSV header first) while input stays open, and
+// checks that nothing more comes once it is closed.
+void expect_answers_while_open(const std::vector<std::string>& options,
+                               const std::vector<std::string>& lines,
+                               const std::vector<std::string>& answers) {
   int to_program[2];
   int from_program[2];
   ASSERT_EQ(0, pipe(to_program));
   ASSERT_EQ(0, pipe(from_program));
   std::vector<std::string> command = program_command();
-  command.push_back("--batch");
+  command.insert(command.end(), options.begin(), options.end());
   const pid_t child = fork();
   ASSERT_NE(-1, child);
   if (child == 0) {
@@ -761,16 +799,11 @@ TEST(PipedRunTest, BatchAnswersWhileItsInputStaysOpen) {
   }
   close(to_program[0]);
   close(from_program[1]);
-  const std::string answers[] = {
-      "{\"line\": 1, \"capacity\": 2, \"times\": [8, 3], \"plan\": "
-      "\"greedy\", \"trips\": [{\"direction\": \"go\", \"people\": [2, 1], "
-      "\"duration\": 8, \"clock\": 8}], \"total\": 8}\n",
-      "{\"line\": 2, \"error\": \"the capacity of the boat is not a whole "
-      "number.\"}\n"};
-  const char* const lines[] = {"2 8 3\n", "x\n"};
-  for (int k = 0; k < 2; ++k) {
-    const ssize_t length = static_cast<ssize_t>(std::strlen(lines[k]));
-    ASSERT_EQ(length, write(to_program[1], lines[k], std::strlen(lines[k])));
+  for (size_t k = 0; k < answers.size(); ++k) {
+    if (k < lines.size()) {
+      const ssize_t length = static_cast<ssize_t>(lines[k].size());
+      ASSERT_EQ(length, write(to_program[1], lines[k].data(), lines[k].size()));
+    }
     EXPECT_EQ(in_program_line_ends(answers[k]),
               read_line_from(from_program[0]));
   }
@@ -781,6 +814,24 @@ TEST(PipedRunTest, BatchAnswersWhileItsInputStaysOpen) {
   ASSERT_EQ(child, waitpid(child, &status, 0));
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(1, WEXITSTATUS(status));
+}
+
+// A script may keep one batch open and wait for each answer before it
+// writes the next line, so every answer must come while input stays open.
+TEST(PipedRunTest, BatchAnswersWhileItsInputStaysOpen) {
+  expect_answers_while_open(
+      {"--batch"}, {"2 8 3\n", "x\n"},
+      {"{\"line\": 1, \"capacity\": 2, \"times\": [8, 3], \"plan\": "
+       "\"greedy\", \"trips\": [{\"direction\": \"go\", \"people\": [2, 1], "
+       "\"duration\": 8, \"clock\": 8}], \"total\": 8}\n",
+       "{\"line\": 2, \"error\": \"the capacity of the boat is not a whole "
+       "number.\"}\n"});
+  // The header comes before the first line is read.
+  expect_answers_while_open(
+      {"--batch", "--format=csv", "--id"}, {"", "a 2 8 3\n", "b x\n"},
+      {"line,id,capacity,people,greedy_total,greedy_trips,reason,error\n",
+       "1,a,2,2,8,1,,\n",
+       "2,b,,,,,,\"the capacity of the boat is not a whole number.\"\n"});
 }
 #endif
 

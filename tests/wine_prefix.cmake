@@ -9,14 +9,15 @@
 # the next program connected to it, which then fails.
 #
 # usage: cmake -DMODE=setup|cleanup -DWINE=wine -DWINESERVER=wineserver
-#   [-DSETARCH=setarch -DARCH=x86_64] -P wine_prefix.cmake
+#   [-DNO_ASLR=no_aslr.sh] -P wine_prefix.cmake
 
 # Runs the command with no pipe of ours, which a wineserver left in the
-# background would hold open, and fails the script if it fails; what it
-# writes goes to a file, shown when it fails.
+# background would hold open, and fails the script if it fails or has not
+# ended after 15 minutes, a limit only for a hang; what it writes goes to a
+# file, shown when it fails.
 function(run)
   set(log ${CMAKE_CURRENT_BINARY_DIR}/wine_prefix.log)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status TIMEOUT 900
     INPUT_FILE /dev/null OUTPUT_FILE ${log} ERROR_FILE ${log})
   if(NOT status EQUAL 0)
     file(READ ${log} output)
@@ -30,16 +31,12 @@ if(MODE STREQUAL "setup")
     OUTPUT_QUIET ERROR_QUIET)
   execute_process(COMMAND ${WINESERVER} -w INPUT_FILE /dev/null
     OUTPUT_QUIET ERROR_QUIET)
-  set(no_aslr "")
-  if(SETARCH)
-    set(no_aslr ${SETARCH} ${ARCH} -R)
-  endif()
-  run(${no_aslr} ${WINE} wineboot --init)
+  run(${NO_ASLR} ${WINE} wineboot --init)
   run(${WINESERVER} -w)
   run(${WINESERVER} -p)
   # Wine's own services start with the first program and stay as long as
   # the wineserver: started here, they hold no test's pipes or terminal.
-  run(${no_aslr} ${WINE} wineboot)
+  run(${NO_ASLR} ${WINE} wineboot)
 elseif(MODE STREQUAL "cleanup")
   run(${WINESERVER} -k)
 else()

@@ -25,6 +25,10 @@ group_outcome read_asked_group(number_source* source,
                                crossing_group* group,
                                slip_rule slips = slip_rule::end_walk);
 
+// Writes what comes before the first answer in request's format: the CSV
+// header, for the plans asked for and with the id column under --id.
+void begin_answers(output* out, const plan_request& request);
+
 // Writes the answer in request's format: for a group to plan, orders it,
 // plans it as asked, in one mode or both, and writes the plan or both plans
 // as write_plan or write_comparison does; for a boat of one, what
@@ -32,7 +36,7 @@ group_outcome read_asked_group(number_source* source,
 // out whole before its first trip is written.
 // REQUIRES: read_asked_group gave verdict for group and request, and it is
 // not group_verdict::refused.  A JSON object names line first where it is
-// given.
+// given, and a CSV row does so always.
 void write_answers(output* out, const plan_request& request,
                    group_verdict verdict, crossing_group* group,
                    input_line line = input_line{0});

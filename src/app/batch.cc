@@ -6,7 +6,10 @@
 #include "app/command_line.h"
 #include "app/exit_status.h"
 #include "app/group_rules.h"
+#include "app/line_id.h"
 #include "app/messages.h"
+#include "format/csv.h"
+#include "format/format.h"
 #include "format/json.h"
 #include "io/input.h"
 #include "io/line_reader.h"
@@ -34,8 +37,11 @@ class flushing_source final : public byte_source {
   output* out_;
 };
 
-// One line of numbers as read, before any of it is checked.
+// One line as read, its id checked and its numbers not yet.
 struct group_line {
+  char id[max_id_bytes];  // under --id, its first bytes
+  int32_t id_length;      // up to one past max_id_bytes
+  id_fault id_refused;    // id_fault::none without --id
   read_status capacity_read;
   int32_t capacity;
   int32_t count;  // the times on the line, up to one past max_people
@@ -59,11 +65,27 @@ void read_times(line_reader* lines, group_line* g) {
   }
 }
 
+// Reads the id that begins the line and checks it, since a refused id is
+// the line's answer before anything after it.
+void read_id(line_reader* lines, group_line* g) {
+  g->id_length = lines->next_word(g->id, max_id_bytes);
+  g->id_refused = check_id(g->id, g->id_length);
+}
+
 // Reads the group line that next_line found, through its line feed.  A
-// capacity that is no number is the line's answer, so the rest goes unread.
-void read_line(line_reader* lines, group_line* g) {
+// refused id or a capacity that is no number is the line's answer, so the
+// rest goes unread.
+void read_line(line_reader* lines, group_line* g, bool ids) {
   g->count = 0;
-  g->capacity_read = lines->next_number(&g->capacity);
+  g->id_refused = id_fault::none;
+  g->capacity_read = read_status::missing;
+  if (ids) read_id(lines, g);
+  if (g->id_refused == id_fault::none) {
+    g->capacity_read = lines->next_number(&g->capacity);
+    if (ids && g->capacity_read == read_status::missing) {
+      g->id_refused = id_fault::alone;
+    }
+  }
   if (g->capacity_read == read_status::ok) read_times(lines, g);
   lines->finish_line();
 }
@@ -95,28 +117,66 @@ class line_numbers final : public number_source {
   const group_line& g_;
 };
 
+// The line's number, and its id where the lines have ids and its id was
+// taken: an id alone on its line is no fault of the id's.
+input_line line_of(int64_t number, const group_line& g,
+                   const plan_request& request) {
+  const bool taken = request.ids && (g.id_refused == id_fault::none ||
+                                     g.id_refused == id_fault::alone);
+  return input_line{number, request.ids, taken ? g.id : nullptr,
+                    taken ? g.id_length : 0};
+}
+
+// The words of a line's refusal: its id's, or its group's.
+void write_line_refusal(output* out, const group_line& g,
+                        const refusal& refused) {
+  if (g.id_refused != id_fault::none) {
+    return write_id_refusal(out, g.id_refused);
+  }
+  write_refusal(out, refused);
+}
+
+// A refused line's row gives what was read of it: the capacity where it was
+// a number, and the number of TIMEs where they were counted to the end.
+void refuse_row(output* out, input_line line, const group_line& g,
+                const refusal& refused, int32_t count) {
+  const bool capacity = g.capacity_read == read_status::ok;
+  const csv_head head{line, csv_number{capacity, g.capacity},
+                      csv_number{capacity && g.count <= max_people, g.count}};
+  begin_csv_error(out, head, count);
+  write_line_refusal(out, g, refused);
+  end_csv_error(out);
+}
+
 // Under compare a refused line gets an object for each plan, as a planned
 // one does, so that a reader who counts two answers a line never waits for
 // one that does not come.
-void refuse_line(output* out, input_line line, const refusal& refused,
-                 const plan_request& request) {
+void refuse_line(output* out, input_line line, const group_line& g,
+                 const refusal& refused, const plan_request& request) {
   plan_mode modes[2] = {};
   const int32_t count = asked_modes(request, modes);
+  if (request.format == trip_format::csv) {
+    return refuse_row(out, line, g, refused, count);
+  }
   for (int32_t k = 0; k < count; ++k) {
     begin_json_error(out, line, request.compare ? &modes[k] : nullptr);
-    write_refusal(out, refused);
+    write_line_refusal(out, g, refused);
     end_json_error(out);
   }
 }
 
-// Writes the line's objects and returns whether its group was planned.
+// Writes the line's answers and returns whether its group was planned.
 bool answer_line(output* out, input_line line, const group_line& g,
                  const plan_request& request) {
+  if (g.id_refused != id_fault::none) {
+    refuse_line(out, line, g, refusal{}, request);
+    return false;
+  }
   crossing_group group;
   line_numbers numbers(g);
   const group_outcome outcome = read_asked_group(&numbers, request, &group);
   if (outcome.verdict == group_verdict::refused) {
-    refuse_line(out, line, outcome.refused, request);
+    refuse_line(out, line, g, outcome.refused, request);
     return false;
   }
   write_answers(out, request, outcome.verdict, &group, line);
@@ -142,11 +202,12 @@ exit_status run_batch(byte_source* in, const batch_streams& streams,
   line_reader lines(&reader);
   group_line g;
   bool all_planned = true;
+  begin_answers(out, request);
   lines.skip_byte_order_mark();
   while (!out->failed() && lines.next_line()) {
-    read_line(&lines, &g);
+    read_line(&lines, &g, request.ids);
     if (reader.error() != 0) return report_unreadable(streams.errors, reader);
-    const input_line line{lines.line_number()};
+    const input_line line = line_of(lines.line_number(), g, request);
     all_planned = answer_line(out, line, g, request) && all_planned;
   }
   if (reader.error() != 0) return report_unreadable(streams.errors, reader);

@@ -40,6 +40,7 @@ bool read_format(const char* value, trip_format* format) {
   } formats[] = {{"text", trip_format::text},
                  {"table", trip_format::table},
                  {"json", trip_format::json},
+                 {"csv", trip_format::csv},
                  {"svg", trip_format::svg}};
   for (const auto& f : formats) {
     if (std::strcmp(value, f.name) != 0) continue;
@@ -109,6 +110,9 @@ void take_option(reading* r, int argc, const char* const* argv, int* i) {
   } else if (std::strcmp(word, "--batch") == 0) {
     refuse_if_repeated(r, r->line.batch);
     r->line.batch = true;
+  } else if (std::strcmp(word, "--id") == 0) {
+    refuse_if_repeated(r, r->line.request.ids);
+    r->line.request.ids = true;
   } else if (std::strcmp(word, "--optimal") == 0) {
     refuse_if_repeated(r, r->line.request.mode == plan_mode::shortest);
     r->line.request.mode = plan_mode::shortest;
@@ -117,7 +121,7 @@ void take_option(reading* r, int argc, const char* const* argv, int* i) {
   }
 }
 
-// A batch reads its groups and writes JSON alone.
+// A batch reads its groups and writes JSON or CSV alone.
 command_line check_batch(const reading& r) {
   const command_line& line = r.line;
   if (line.capacity != nullptr) {
@@ -126,14 +130,20 @@ command_line check_batch(const reading& r) {
   if (line.time_count > 0) {
     return refuse(line, usage_fault::batch_with_group, line.times[0]);
   }
-  if (r.format_word != nullptr && line.request.format != trip_format::json) {
+  const trip_format format = line.request.format;
+  if (r.format_word != nullptr && format != trip_format::json &&
+      format != trip_format::csv) {
     return refuse(line, usage_fault::batch_format, r.format_word);
   }
   return line;
 }
 
-// The group's words must go together, and JSON needs them.
+// The group's words must go together, and JSON and CSV need them; only the
+// lines of a batch have ids.
 command_line check_group(const command_line& line) {
+  if (line.request.ids) {
+    return refuse(line, usage_fault::id_without_batch, nullptr);
+  }
   if (line.time_count > 0 && line.capacity == nullptr) {
     return refuse(line, usage_fault::times_without_capacity, line.times[0]);
   }
@@ -143,20 +153,25 @@ command_line check_group(const command_line& line) {
   if (line.request.format == trip_format::json && line.capacity == nullptr) {
     return refuse(line, usage_fault::json_without_group, nullptr);
   }
+  if (line.request.format == trip_format::csv && line.capacity == nullptr) {
+    return refuse(line, usage_fault::csv_without_group, nullptr);
+  }
   return line;
 }
 
 // The faults of the plans and the format asked for, for a batch and a
 // group alike: both plans are more than the shortest alone, and neither
-// they nor the picture come from the dialogue.  A batch writes JSON, the
-// default included.
+// they nor the picture come from the dialogue.  A batch writes JSON unless
+// it was asked for CSV.
 command_line check_plans(command_line line) {
   const plan_request& request = line.request;
   if (request.compare && request.mode == plan_mode::shortest) {
     return refuse(line, usage_fault::compare_with_optimal, nullptr);
   }
   if (line.batch) {
-    line.request.format = trip_format::json;
+    if (request.format != trip_format::csv) {
+      line.request.format = trip_format::json;
+    }
   } else if (request.compare && line.capacity == nullptr) {
     return refuse(line, usage_fault::compare_without_group, nullptr);
   } else if (request.format == trip_format::svg && line.capacity == nullptr) {

@@ -21,12 +21,15 @@ enum class usage_fault {
   unknown_option,
   repeated_option,
   missing_value,   // -c, --capacity or --format as the last word
-  unknown_format,  // a --format value other than text, table, json or svg
+  unknown_format,  // a --format value other than text, table, json, csv or
+                   // svg
   times_without_capacity,
   capacity_without_times,
   json_without_group,
+  csv_without_group,
+  id_without_batch,
   batch_with_group,  // --batch with a capacity or a time
-  batch_format,      // --batch with a format other than json
+  batch_format,      // --batch with a format other than json or csv
   compare_with_optimal,
   compare_without_group,
   svg_without_group,
@@ -38,6 +41,7 @@ struct plan_request {
   plan_mode mode = plan_mode::greedy;  // the plan shown, unless compare
   bool compare = false;                // both plans, greedy first
   trip_format format = trip_format::text;
+  bool ids = false;  // with --batch, each line begins with an id
 };
 
 // What the command line said; as made, an empty one: the greedy dialogue.

@@ -76,8 +76,8 @@ void write_fault(output* err, const command_line& line) {
       {usage_fault::repeated_option, "option ", " is given twice"},
       {usage_fault::missing_value, "option ", " needs a value"},
       {usage_fault::unknown_format, "unknown format ",
-       "; it must be text, table, json or svg (json and svg need the group "
-       "on the command line)"},
+       "; it must be text, table, json, csv or svg (json and csv need the "
+       "group on the command line or --batch, and svg needs the group)"},
       {usage_fault::times_without_capacity, "time ",
        " is given without a capacity (--capacity=C)"},
       {usage_fault::capacity_without_times, "capacity ",
@@ -86,7 +86,10 @@ void write_fault(output* err, const command_line& line) {
        "--format=json needs the group on the command line", ""},
       {usage_fault::batch_with_group, "",
        " is given with --batch, which reads the groups from standard input"},
-      {usage_fault::batch_format, "--batch writes json only, not ", ""},
+      {usage_fault::csv_without_group,
+       "--format=csv needs the group on the command line or --batch", ""},
+      {usage_fault::id_without_batch, "--id needs --batch", ""},
+      {usage_fault::batch_format, "--batch writes json or csv only, not ", ""},
       {usage_fault::compare_with_optimal,
        "--compare cannot be given with --optimal", ""},
       {usage_fault::compare_without_group,
@@ -132,6 +135,27 @@ void write_refusal(output* out, const refusal& r) {
   out->write(".");
 }
 
+void write_id_refusal(output* out, id_fault fault) {
+  switch (fault) {
+    case id_fault::too_long:
+      out->write("the id is longer than ");
+      out->write_number(max_id_bytes);
+      out->write(" bytes.");
+      return;
+    case id_fault::not_utf8:
+      out->write("the id is not valid UTF-8.");
+      return;
+    case id_fault::control_character:
+      out->write("the id holds a control character.");
+      return;
+    case id_fault::alone:
+      out->write("the line holds an id and no capacity.");
+      return;
+    case id_fault::none:
+      return;
+  }
+}
+
 void write_dialogue_refusal(output* out, const refusal& r) {
   out->write("Error: ");
   write_refusal(out, r);
@@ -165,9 +189,11 @@ void report_write_error(output* err, int error) {
 void write_help(output* out) {
   out->write(
       "river_crossing [--optimal] [--format=text|table]\n"
-      "river_crossing [--optimal | --compare] [--format=text|table|json|svg]\n"
+      "river_crossing [--optimal | --compare] "
+      "[--format=text|table|json|csv|svg]\n"
       "               --capacity=C TIME...\n"
-      "river_crossing --batch [--optimal | --compare] [--format=json]\n"
+      "river_crossing --batch [--optimal | --compare] [--id] "
+      "[--format=json|csv]\n"
       "river_crossing -h | --help | --version\n"
       "\n"
       "Plans how a group crosses a river in one boat that somebody has to\n"
@@ -176,13 +202,16 @@ void write_help(output* out) {
       "\n"
       "Options:\n"
       "  -c, --capacity=C  the boat carries C; the TIMEs are the group\n"
-      "  --format=F        text (the default), table, or with TIMEs json or\n"
-      "                    svg (a picture of the crossing)\n"
+      "  --format=F        text (the default), table, or with TIMEs json, csv\n"
+      "                    (a summary row) or svg (a picture of the crossing)\n"
       "  --optimal         print a shortest crossing, not the greedy plan\n"
       "  --compare         print the greedy plan, then a shortest (with "
       "TIMEs)\n"
       "  --batch           plan each line of standard input (C TIME...) as a\n"
-      "                    group, and write one JSON object a line\n"
+      "                    group, and write one JSON object a line, or with\n"
+      "                    --format=csv a header and one row a line\n"
+      "  --id              with --batch, each line begins with an id (ID C\n"
+      "                    TIME...), which its answer repeats\n"
       "  -h, --help        show this help and exit\n"
       "  --version         show the version and exit\n"
       "\n"

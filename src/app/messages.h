@@ -10,6 +10,7 @@
 
 #include "app/command_line.h"
 #include "app/group_rules.h"
+#include "app/line_id.h"
 #include "io/output.h"
 
 // The name that every message on the error stream begins with, whatever
@@ -24,6 +25,11 @@ void write_quoted(output* out, const char* word);
 // Writes the words that refuse a value, such as "time 2 of 3 is not a whole
 // number.", with no prefix and no line end.
 void write_refusal(output* out, const refusal& r);
+
+// Writes the words that refuse the id of a batch's line, such as "the id is
+// not valid UTF-8.", with no prefix and no line end.
+// REQUIRES: fault is not id_fault::none.
+void write_id_refusal(output* out, id_fault fault);
 
 // Writes the dialogue's line that refuses a value: "Error: " and the words.
 void write_dialogue_refusal(output* out, const refusal& r);

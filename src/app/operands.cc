@@ -45,6 +45,7 @@ exit_status run_operands(const command_line& line, output* out, output* err) {
     report_refusal(err, outcome.refused);
     return exit_refused;
   }
+  begin_answers(out, line.request);
   write_answers(out, line.request, outcome.verdict, &group);
   return exit_ok;
 }

@@ -1,5 +1,6 @@
 #include "format/compare.h"
 
+#include "format/csv.h"
 #include "format/svg.h"
 
 namespace {
@@ -21,6 +22,9 @@ void write_comparison(output* out, trip_format format,
                       const crossing_group& group, const shown_plan* plans,
                       input_line line) {
   if (format == trip_format::svg) return write_svg(out, group, plans, 2);
+  if (format == trip_format::csv) {
+    return write_csv_plans(out, group, plans, 2, line);
+  }
   for (int32_t k = 0; k < 2; ++k) {
     if (format != trip_format::json) {
       if (k > 0) out->end_line();

@@ -14,8 +14,8 @@
 #include "plan/plan_mode.h"
 
 // Writes text and table each under a line that names its plan, with an
-// empty line between them, JSON as two objects on two lines, and SVG as
-// one picture of both.
+// empty line between them, JSON as two objects on two lines, CSV as one
+// row of both, and SVG as one picture of both.
 // REQUIRES: group ordered; plans[0] greedy and plans[1] shortest, both made
 // for group.
 void write_comparison(output* out, trip_format format,

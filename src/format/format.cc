@@ -1,5 +1,6 @@
 #include "format/format.h"
 
+#include "format/csv.h"
 #include "format/json.h"
 #include "format/svg.h"
 #include "format/table.h"
@@ -17,11 +18,19 @@ void write_total(output* out, int64_t total) {
 
 }  // namespace
 
+void write_answers_head(output* out, trip_format format, const plan_mode* modes,
+                        int32_t count, bool ids) {
+  if (format == trip_format::csv) write_csv_header(out, modes, count, ids);
+}
+
 void write_plan(output* out, trip_format format, const crossing_group& group,
                 const shown_plan& plan, input_line line) {
   switch (format) {
     case trip_format::json:
       write_json(out, group, plan.mode, *plan.list, plan.total, line);
+      return;
+    case trip_format::csv:
+      write_csv_plans(out, group, &plan, 1, line);
       return;
     case trip_format::svg:
       write_svg(out, group, &plan, 1);
@@ -41,6 +50,8 @@ void write_capacity_one(output* out, trip_format format,
                         int32_t count, input_line line) {
   if (format == trip_format::svg) {
     write_svg_capacity_one(out, group.people, modes, count);
+  } else if (format == trip_format::csv) {
+    write_csv_capacity_one(out, group, count, line);
   } else if (format == trip_format::json) {
     for (int32_t k = 0; k < count; ++k) {
       write_json_capacity_one(out, group, modes[k], line);

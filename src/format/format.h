@@ -15,20 +15,28 @@
 
 // How the planned trips are shown: "Go:"/"Return:" lines, a table with the
 // banks after every trip, or, for the group on the command line only, one
-// JSON object or one SVG picture.
-enum class trip_format { text, table, json, svg };
+// JSON object, one row of CSV that sums the plans up with no trip, or one
+// SVG picture.
+enum class trip_format { text, table, json, csv, svg };
+
+// Writes what the format puts before its first answer: CSV's header line,
+// for the count plans of modes and with the id column where ids, and
+// nothing in any other format.
+// REQUIRES: count is 1 or 2.
+void write_answers_head(output* out, trip_format format, const plan_mode* modes,
+                        int32_t count, bool ids);
 
 // Writes the trips and the empty line and total line after them, as text
-// or as a table, or the whole JSON object or picture.  A JSON object names
-// line first where it is given.
+// or as a table, or the whole JSON object, CSV row or picture.  A JSON
+// object names line first where it is given.
 // REQUIRES: group ordered (order_group); plan made for this group; for svg,
 // no time negative.
 void write_plan(output* out, trip_format format, const crossing_group& group,
                 const shown_plan& plan, input_line line = input_line{0});
 
 // Writes the answer to a boat of one for the count plans of modes: text and
-// table say it once, JSON gives one object for each plan, and SVG one
-// picture that names them.
+// table say it once, JSON gives one object for each plan, CSV one row with
+// no plan, and SVG one picture that names them.
 // REQUIRES: count is 1 or 2; for JSON, group.given holds group.people times.
 void write_capacity_one(output* out, trip_format format,
                         const crossing_group& group, const plan_mode* modes,

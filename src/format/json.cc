@@ -4,11 +4,40 @@
 
 namespace {
 
+// Escapes what JSON needs escaped in a string: the quote, the backslash and
+// the control characters below U+0020.  Every other byte goes as it is, so
+// valid UTF-8 stays so.
+void write_json_text(output* out, const char* text, int32_t length) {
+  static const char hex[] = "0123456789abcdef";
+  for (int32_t k = 0; k < length; ++k) {
+    const char c = text[k];
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      const char escape[] = {'\\', c};
+      out->write(escape, 2);
+    } else if (byte < 0x20) {
+      const char escape[] = {'\\',           'u',           '0', '0',
+                             hex[byte >> 4], hex[byte & 15]};
+      out->write(escape, 6);
+    } else {
+      out->write(&c, 1);
+    }
+  }
+}
+
 void write_line(output* out, input_line line) {
   if (line.number <= 0) return;
   out->write("\"line\": ");
   out->write_number(line.number);
   out->write(", ");
+  if (!line.ids) return;
+  if (line.id == nullptr) {
+    out->write("\"id\": null, ");
+    return;
+  }
+  out->write("\"id\": \"");
+  write_json_text(out, line.id, line.id_length);
+  out->write("\", ");
 }
 
 void write_plan_name(output* out, plan_mode mode) {

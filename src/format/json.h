@@ -13,13 +13,18 @@
 
 // The line of the input that a group was read from, counted from 1, which
 // a JSON object then names first as "line"; 0 for a group that came another
-// way.  The other formats leave it out.
+// way.  The text and the table leave it out.  Where the lines begin with
+// ids, the line's id follows it, as "id".
 struct input_line {
   int64_t number;
+  bool ids = false;          // the lines begin with ids
+  const char* id = nullptr;  // this line's, or null where it was refused
+  int32_t id_length = 0;     // the bytes of id
 };
 
 // Writes the whole object and a line end, with line first where it is
-// given.  People are named by their place in the group, from 1.
+// given, and then the id, or null for an id that was refused, where the
+// lines have ids.  People are named by their place in the group, from 1.
 // REQUIRES: group ordered (order_group); list made for this group in mode.
 void write_json(output* out, const crossing_group& group, plan_mode mode,
                 const trip_list& list, int64_t total, input_line line);
@@ -30,9 +35,9 @@ void write_json_capacity_one(output* out, const crossing_group& group,
                              plan_mode mode, input_line line);
 
 // Writes an object that refuses the group on that line of the input, up to
-// where its words go, naming the plan after the line where plan is not
-// null; end_json_error closes it with a line end.  The words go into a JSON
-// string as they are.
+// where its words go, naming the plan after the line and its id where plan
+// is not null; end_json_error closes it with a line end.  The words go into
+// a JSON string as they are.
 // REQUIRES: the words written between are printable ASCII, without '"' or
 // '\\'.
 void begin_json_error(output* out, input_line line, const plan_mode* plan);

@@ -75,6 +75,18 @@ read_status line_reader::next_number(int32_t* value) {
   return read_token(in_, field_ends, value);
 }
 
+int32_t line_reader::next_word(char* text, int32_t room) {
+  if (!in_->skip_while(is_separator) || *in_->begin() == '\n') return 0;
+  int32_t length = 0;
+  in_->skip_while([text, room, &length](char c) {
+    if (field_ends.marked[static_cast<unsigned char>(c)]) return false;
+    if (length < room) text[length] = c;
+    if (length <= room) ++length;
+    return true;
+  });
+  return length;
+}
+
 void line_reader::finish_line() {
   if (in_->skip_while([](char c) { return c != '\n'; })) in_->use(1);
 }

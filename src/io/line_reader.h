@@ -30,6 +30,10 @@ class line_reader {
   int64_t line_number() const { return line_number_; }
   // Reads the line's next number; read_status::missing at its end.
   read_status next_number(int32_t* value);
+  // Reads the line's next token as bytes, keeping its first room of them in
+  // text, and returns its length, counted up to room + 1 so that a token of
+  // any length says that it did not fit; 0 at the line's end.
+  int32_t next_word(char* text, int32_t room);
   // Reads past the rest of the line and its line feed.
   void finish_line();
 
