@@ -7,9 +7,9 @@ reports what one group costs against the floor.
 The groups come from a fixed 64-bit linear congruence.  The mixed set has
 2 to 50 people, boats of 2 to 7 and times from 1 to 1000000; the small set
 4 people, a boat of 2 and times from 1 to 20.  The floor plans greedy JSON
-only, so its bytes must be the program's (as cmp holds them) for greedy, and
-the other plans (--optimal, --compare) are reported against that same floor
-as what they cost more.
+only, so its bytes must be the program's (as cmp holds them) for greedy
+JSON; the other plans (--optimal, --compare) and the CSV summary are
+reported against that same floor.
 
 Exits 1 if greedy JSON on the mixed set costs more than the limit times the
 floor, or if any bytes differ.
@@ -105,13 +105,14 @@ def main():
                                    capture_output=True, env=ENVIRONMENT)
             check_same(name + ", run alone", plain.stdout, floor_bytes)
             per_floor = floor_count / args.groups
-            for mode in ((), ("--optimal",), ("--compare",)):
+            for mode in ((), ("--optimal",), ("--compare",),
+                         ("--format=csv",), ("--compare", "--format=csv")):
                 count, out = instructions(
                     valgrind, [args.program, "--batch", *mode], text)
                 if not mode:
                     check_same(name, out, floor_bytes)
                 ratio = count / floor_count
-                print("%-5s %-9s %6d groups: %8.0f instructions a group, "
+                print("%-5s %-22s %6d groups: %8.0f instructions a group, "
                       "floor %7.0f, ratio %.3f" %
                       (name, " ".join(mode) or "greedy", args.groups,
                        count / args.groups, per_floor, ratio), flush=True)
