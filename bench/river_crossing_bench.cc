@@ -1,6 +1,6 @@
-// The cost of planning and of the whole dialogue for the largest group, at
-// boats from the smallest to one that takes everybody, and the throughput
-// of a batch of many groups.
+// The cost of planning and of the whole dialogue for the dialogue's largest
+// group, at boats from the smallest to one that takes everybody, and the
+// throughput of a batch of many groups of up to that size.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,7 @@
 #include "app/batch.h"
 #include "app/command_line.h"
 #include "app/dialogue.h"
+#include "app/group_rules.h"
 #include "format/format.h"
 #include "io/byte_io.h"
 #include "io/input.h"
@@ -22,10 +23,12 @@
 
 namespace {
 
+constexpr int32_t people = dialogue_max_people;
+
 // The same spread of times on every run, from a fixed linear congruence.
 void fill_times(int32_t* times) {
   uint32_t state = 12345;
-  for (int32_t i = 0; i < max_people; ++i) {
+  for (int32_t i = 0; i < people; ++i) {
     state = state * 1103515245u + 12345u;
     times[i] = static_cast<int32_t>(1 + (state >> 16) % 1000);
   }
@@ -34,28 +37,27 @@ void fill_times(int32_t* times) {
 // The planners take the times sorted, as the dialogue hands them over.
 void fill_sorted_times(int32_t* times) {
   fill_times(times);
-  int32_t places[max_people];
-  sort_times(times, max_people, places);
+  int32_t places[people];
+  sort_times(times, people, places);
 }
 
 void greedy_plan(benchmark::State& state) {
-  int32_t times[max_people];
+  int32_t times[people];
   fill_sorted_times(times);
   const int32_t capacity = static_cast<int32_t>(state.range(0));
   cycle_log log;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(plan_cycles(times, max_people, capacity, &log));
+    benchmark::DoNotOptimize(plan_cycles(times, people, capacity, &log));
   }
 }
 
 void shortest_plan(benchmark::State& state) {
-  int32_t times[max_people];
+  int32_t times[people];
   fill_sorted_times(times);
   const int32_t capacity = static_cast<int32_t>(state.range(0));
   trip_table table;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        plan_shortest(times, max_people, capacity, &table));
+    benchmark::DoNotOptimize(plan_shortest(times, people, capacity, &table));
   }
 }
 
@@ -85,10 +87,10 @@ class discarding_sink final : public byte_sink {
 void no_key(void* /*context*/) {}
 
 void whole_dialogue(benchmark::State& state, plan_mode mode) {
-  int32_t times[max_people];
+  int32_t times[people];
   fill_times(times);
   std::string text =
-      std::to_string(max_people) + "\n" + std::to_string(state.range(0)) + "\n";
+      std::to_string(people) + "\n" + std::to_string(state.range(0)) + "\n";
   for (int32_t time : times) text += std::to_string(time) + " ";
   discarding_sink discard;
   for (auto _ : state) {
@@ -109,7 +111,7 @@ void shortest_dialogue(benchmark::State& state) {
   whole_dialogue(state, plan_mode::shortest);
 }
 
-// A batch of random groups of up to max_people, boats of 2 to 7, through
+// A batch of random groups of up to that many people, boats of 2 to 7, through
 // one call; the throughput is in groups.
 void whole_batch(benchmark::State& state, plan_mode mode) {
   constexpr int groups = 1000;
@@ -121,7 +123,7 @@ void whole_batch(benchmark::State& state, plan_mode mode) {
   std::string text;
   for (int g = 0; g < groups; ++g) {
     text += std::to_string(2 + next(6));
-    for (uint32_t k = 1 + next(max_people); k > 0; --k) {
+    for (uint32_t k = 1 + next(people); k > 0; --k) {
       text += " " + std::to_string(1 + next(1000000));
     }
     text += "\n";

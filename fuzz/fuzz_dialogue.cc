@@ -716,12 +716,20 @@ bool ends_batch_word(char c) {
 
 // Only the words after the capacity, and after the id under --id, are
 // TIMEs; a line that is a comment stays one, since its first word is kept.
+// A byte order mark at the very start is passed before the first line, so
+// it is no word of that line.
 plain_batch strip_batch_names(const std::string& in, bool ids) {
+  static const std::string byte_order_mark = "\xef\xbb\xbf";
   plain_batch plain;
   const size_t first_time = ids ? 2 : 1;
   int64_t number = 1;
   size_t word = 0;
-  for (size_t at = 0; at < in.size();) {
+  size_t at = 0;
+  if (in.compare(0, byte_order_mark.size(), byte_order_mark) == 0) {
+    plain.in = byte_order_mark;
+    at = byte_order_mark.size();
+  }
+  while (at < in.size()) {
     if (in[at] == '\n' || ends_batch_word(in[at])) {
       if (in[at] == '\n') {
         ++number;

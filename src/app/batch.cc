@@ -185,7 +185,7 @@ bool answer_line(output* out, input_line line, const group_line& g,
     refuse_line(out, line, g, refusal{}, request);
     return false;
   }
-  crossing_group group{};
+  crossing_group group;
   line_numbers numbers(g);
   const group_outcome outcome = read_asked_group(&numbers, request, &group);
   if (outcome.verdict == group_verdict::refused) {

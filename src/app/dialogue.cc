@@ -49,6 +49,8 @@ class typed_numbers final : public number_source {
     return read;
   }
 
+  int32_t most_people() const override { return dialogue_max_people; }
+
   // What the person typed after the slip on the same line was typed before
   // they saw the error, so none of it is taken.
   void slipped(const refusal& r) override {
@@ -123,7 +125,7 @@ exit_status answer(input* in, output* out, const group_outcome& outcome,
 
 exit_status run_dialogue(input* in, output* out, key_wait key,
                          const plan_request& request, input_origin origin) {
-  crossing_group group{};
+  crossing_group group;
   typed_numbers typed(in, out);
   const slip_rule slips = origin == input_origin::console ? slip_rule::ask_again
                                                           : slip_rule::end_walk;

@@ -9,10 +9,10 @@ namespace {
 // The range of each value.  With a negative time, every extra round trip of
 // that person would make the crossing shorter, so a shortest one needs
 // times that are not negative.
-value_range range_of(asked_value value, plan_mode mode) {
+value_range range_of(asked_value value, plan_mode mode, int32_t most_people) {
   switch (value) {
     case asked_value::people:
-      return value_range{1, max_people};
+      return value_range{1, most_people};
     case asked_value::capacity:
       return value_range{2, INT32_MAX};
     case asked_value::time:
@@ -26,6 +26,7 @@ value_range range_of(asked_value value, plan_mode mode) {
 struct walk {
   number_source* source;
   plan_mode mode;
+  int32_t most_people;
   slip_rule slips;
   crossing_group* group;
   refusal refused;
@@ -34,8 +35,12 @@ struct walk {
 // Notes the refusal of value; returns false, so that the walk can stop.
 bool refuse(walk* w, refusal_kind kind, asked_value value, int32_t index,
             int error) {
-  w->refused = refusal{
-      kind, value, index, w->group->people, range_of(value, w->mode), error};
+  w->refused = refusal{kind,
+                       value,
+                       index,
+                       w->group->people,
+                       range_of(value, w->mode, w->most_people),
+                       error};
   return false;
 }
 
@@ -65,7 +70,7 @@ bool take(walk* w, asked_value value, int32_t index, int32_t* number) {
 // Checks a value read as a number against its range.  A boat of one is
 // answered on its own, before the range or after the times.
 bool fits(walk* w, asked_value value, int32_t index, int32_t number) {
-  const value_range range = range_of(value, w->mode);
+  const value_range range = range_of(value, w->mode, w->most_people);
   const bool one = value == asked_value::capacity && number == 1;
   return (number >= range.lowest && number <= range.highest) || one ||
          refuse(w, refusal_kind::out_of_range, value, index, 0);
@@ -235,7 +240,10 @@ group_outcome outcome(group_verdict verdict, const walk& w) {
 group_outcome read_group(number_source* source, plan_mode mode,
                          boat_of_one_rule one, crossing_group* group,
                          slip_rule slips) {
-  walk w{source, mode, slips, group, refusal{}};
+  walk w{source, mode, source->most_people(), slips, group, refusal{}};
+  group->people = 0;
+  group->capacity = 0;
+  group->named = false;
   if (!take_sizes(&w)) return outcome(group_verdict::refused, w);
   const bool boat_of_one = group->capacity == 1;
   if (boat_of_one && one == boat_of_one_rule::answer_at_once) {

@@ -12,6 +12,10 @@
 #include "plan/group.h"
 #include "plan/plan_mode.h"
 
+// The most people that the dialogue takes, as it always has; the command
+// line and a batch take up to max_people.
+constexpr int32_t dialogue_max_people = 50;
+
 // The values that the program asks for, so that a refusal can name one.
 // A name comes with its time, NAME=TIME, and is never asked for alone.
 enum class asked_value { people, capacity, time, name };
@@ -74,6 +78,9 @@ class number_source {
   // capacity, as on a line of a batch, so that none at all is refused as
   // refusal_kind::no_times.  A source that does not say otherwise is asked.
   virtual bool counts_times() const { return false; }
+  // The most people that this way in takes.  A source that does not say
+  // otherwise takes max_people.
+  virtual int32_t most_people() const { return max_people; }
   // Hears of a slip (a value that is not a number, or out of range) that
   // the walk asks for again at once, with slip_rule::ask_again only.
   virtual void slipped(const refusal& /*r*/) {}
@@ -111,13 +118,16 @@ struct group_outcome {
 };
 
 // Reads and checks the number of people, then the capacity as a number, a
-// boat of one, the number of people's range, the capacity's range, and each
-// time in turn, stopping at the first refusal.  With each time, its name
-// comes first: whether it has one as time 1 has, then the rules of one name
-// in the order of refusal_kind, then that no earlier person has it; then
-// the time itself.  With slip_rule::ask_again each number is checked as
-// soon as it is read, so the number of people's range comes before the
-// capacity.  The group's numbers and names go to *group as they are read.
+// boat of one, the number of people's range (1 to the source's
+// most_people), the capacity's range, and each time in turn, stopping at
+// the first refusal.  With each time, its name comes first: whether it has
+// one as time 1 has, then the rules of one name in the order of
+// refusal_kind, then that no earlier person has it; then the time itself.
+// With slip_rule::ask_again each number is checked as soon as it is read,
+// so the number of people's range comes before the capacity.  The group's
+// numbers and names go to *group as they are read; nothing else of it is
+// set, so that a small group costs little in a large table.
+// REQUIRES: 1 <= source->most_people() <= max_people.
 group_outcome read_group(number_source* source, plan_mode mode,
                          boat_of_one_rule one, crossing_group* group,
                          slip_rule slips = slip_rule::end_walk);

@@ -66,7 +66,7 @@ class word_numbers final : public number_source {
 // Only the names tell out from err, as in run_program.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 exit_status run_operands(const command_line& line, output* out, output* err) {
-  crossing_group group{};
+  crossing_group group;
   word_numbers words(line);
   const group_outcome outcome = read_asked_group(&words, line.request, &group);
   if (outcome.verdict == group_verdict::refused) {

@@ -84,28 +84,35 @@ void write_head(output* out, const crossing_group& group, plan_mode mode,
   out->write(", \"trips\": [");
 }
 
-// Writes trip i and moves the clock past it.
-void write_trip(output* out, const crossing_group& group, const trip_list& list,
-                int32_t i, int64_t* clock) {
+// Writes trip i but the brace that closes it, and moves the clock past it.
+// The words between two numbers go out as one piece, so a trip after the
+// first opens with the brace that closes the one before.
+void write_trip(output* out, const trip_list& list, int32_t i, int64_t* clock) {
   const trip& t = list.trips[i];
-  const int32_t duration = trip_duration(list, i, group);
+  const int32_t duration = trip_duration(list, i);
   *clock += duration;
-  if (i > 0) out->write(", ");
-  if (t.way == trip_way::go) {
-    out->write("{\"direction\": \"go\"");
+  const bool go = t.way == trip_way::go;
+  if (i == 0) {
+    if (go) {
+      out->write("{\"direction\": \"go\", \"people\": [");
+    } else {
+      out->write("{\"direction\": \"return\", \"people\": [");
+    }
+  } else if (go) {
+    out->write("}, {\"direction\": \"go\", \"people\": [");
   } else {
-    out->write("{\"direction\": \"return\"");
+    out->write("}, {\"direction\": \"return\", \"people\": [");
   }
-  out->write(", \"people\": [");
-  for (int32_t k = t.first; k < t.first + t.count; ++k) {
-    if (k > t.first) out->write(", ");
-    out->write_number(list.names[k] + 1);
+  const int32_t* name = list.names + t.first;
+  const int32_t* end = name + t.count;
+  for (const int32_t* first = name; name != end; ++name) {
+    if (name != first) out->write(", ");
+    out->write_number(*name + 1);
   }
   out->write("], \"duration\": ");
   out->write_number(duration);
   out->write(", \"clock\": ");
   out->write_number(*clock);
-  out->write("}");
 }
 
 }  // namespace
@@ -115,9 +122,13 @@ void write_json(output* out, const crossing_group& group, plan_mode mode,
   write_head(out, group, mode, line);
   int64_t clock = 0;
   for (int32_t i = 0; i < list.length; ++i) {
-    write_trip(out, group, list, i, &clock);
+    write_trip(out, list, i, &clock);
   }
-  out->write("], \"total\": ");
+  if (list.length > 0) {
+    out->write("}], \"total\": ");
+  } else {
+    out->write("], \"total\": ");
+  }
   out->write_number(total);
   out->write("}");
   out->end_line();

@@ -96,7 +96,7 @@ void write_title(output* out, const crossing_group& group,
   const int32_t i = person.trips[k];
   const int64_t clock = person.clocks[k];
   const trip& t = list.trips[i];
-  const int32_t duration = trip_duration(list, i, group);
+  const int32_t duration = trip_duration(list, i);
   out->write("><title>Trip ");
   out->write_number(i + 1);
   if (t.way == trip_way::go) {
@@ -124,7 +124,7 @@ void write_trip(output* out, const crossing_group& group, const trip_list& list,
   const int32_t i = person.trips[k];
   const int64_t clock = person.clocks[k];
   const bool go = list.trips[i].way == trip_way::go;
-  const int32_t duration = trip_duration(list, i, group);
+  const int32_t duration = trip_duration(list, i);
   open_rect(out, go ? "go" : "return", scale, {clock, clock + duration}, y);
   write_title(out, group, list, person, k);
   const int64_t one = power_of_ten(scale.decimals);
@@ -136,14 +136,13 @@ void write_trip(output* out, const crossing_group& group, const trip_list& list,
 }
 
 // Finds the person's trips, and which of them get marks where.
-void find_trips(const crossing_group& group, const trip_list& list,
-                const svg_scale& scale, const svg_stretch& axis, int32_t place,
-                person_trips* person) {
+void find_trips(const trip_list& list, const svg_scale& scale,
+                const svg_stretch& axis, int32_t place, person_trips* person) {
   svg_lane_trips& lane = person->lane;
   lane.count = 0;
   int64_t clock = 0;
   for (int32_t i = 0; i < list.length; ++i) {
-    const int32_t duration = trip_duration(list, i, group);
+    const int32_t duration = trip_duration(list, i);
     if (aboard(list, list.trips[i], place)) {
       const int32_t k = lane.count++;
       lane.spans[k] = {milli_x(scale, 2 * clock),
@@ -219,7 +218,7 @@ void write_person(output* out, const crossing_group& group,
   out->end_line();
   write_label(out, group, place, scale, row_top);
   person_trips person;
-  find_trips(group, list, scale, axis, place, &person);
+  find_trips(list, scale, axis, place, &person);
   int64_t waiting_since = 0;
   bool far = false;
   for (int32_t k = 0; k < person.lane.count; ++k) {
@@ -227,7 +226,7 @@ void write_person(output* out, const crossing_group& group,
     write_wait(out, far, scale, {waiting_since, person.clocks[k]}, y);
     write_trip(out, group, list, person, k, scale, y);
     far = list.trips[i].way == trip_way::go;
-    waiting_since = person.clocks[k] + trip_duration(list, i, group);
+    waiting_since = person.clocks[k] + trip_duration(list, i);
   }
   write_wait(out, far, scale, {waiting_since, person.total}, y);
   write_marks(out, group, list, person, y);

@@ -1,5 +1,6 @@
 #include "format/table.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "io/number_reader.h"
@@ -19,24 +20,25 @@ constexpr int32_t person_room =
 constexpr int32_t cell_room = max_people * (person_room + 1);
 
 // Where everybody stands after the trip last taken, and the time then.
+// Only the group's places are set.
 struct table_walk {
+  table_walk(const crossing_group& g, const trip_list& l) : group(g), list(l) {
+    std::fill(far_side, far_side + g.people, 0);
+  }
+
   const crossing_group& group;
   const trip_list& list;
-  int32_t trip;                  // the trip last taken, or -1
+  int32_t trip = -1;             // the trip last taken, or -1
   int32_t far_side[max_people];  // by place: 1 when across
-  int64_t clock;
+  int64_t clock = 0;
 };
-
-table_walk start_walk(const crossing_group& group, const trip_list& list) {
-  return table_walk{group, list, -1, {}, 0};
-}
 
 void take_trip(table_walk* w) {
   const trip& t = w->list.trips[++w->trip];
   for (int32_t k = t.first; k < t.first + t.count; ++k) {
     w->far_side[w->list.names[k]] = t.way == trip_way::go ? 1 : 0;
   }
-  w->clock += trip_duration(w->list, w->trip, w->group);
+  w->clock += trip_duration(w->list, w->trip);
 }
 
 // A person as the cells name them, by time, or by name where the group
@@ -84,7 +86,7 @@ int32_t format_cell(const table_walk& w, int32_t column, char* text) {
     case 2:
       return format_aboard(w, text);
     case 3:
-      return format_number(trip_duration(w.list, w.trip, w.group), text);
+      return format_number(trip_duration(w.list, w.trip), text);
     case 4:
       return format_number(w.clock, text);
     case 5:
@@ -118,7 +120,7 @@ void measure(const crossing_group& group, const trip_list& list,
   for (int32_t c = 0; c < column_count; ++c) {
     widths[c] = static_cast<int32_t>(std::strlen(headers[c]));
   }
-  table_walk w = start_walk(group, list);
+  table_walk w(group, list);
   while (w.trip + 1 < list.length) {
     take_trip(&w);
     for (int32_t c = 0; c < column_count; ++c) {
@@ -142,7 +144,7 @@ void write_table(output* out, const crossing_group& group,
   }
   out->end_line();
   char text[cell_room];
-  table_walk w = start_walk(group, list);
+  table_walk w(group, list);
   while (w.trip + 1 < list.length) {
     take_trip(&w);
     for (int32_t c = 0; c < column_count; ++c) {

@@ -11,8 +11,11 @@
 
 class input {
  public:
+  // How many bytes are read at a time.
+  static constexpr int32_t block_size = 4096;
+
   // REQUIRES: source outlives this input.
-  explicit input(byte_source* source) : source_(source) {}
+  explicit input(byte_source* source) : source_(source) { block_[0] = '\0'; }
   // A copy would read on from the same source with a block of its own.
   input(const input&) = delete;
   // Deleted for the same reason as the copy.
@@ -21,11 +24,13 @@ class input {
   // Makes sure that unused bytes are at hand, reading the next block when
   // the current one is used up.  Returns false at the end of the input, and
   // from then on; a read that fails ends the input too, and error() says why.
-  bool fill();
+  bool fill() { return next_ < length_ || read_block(); }
   // The system's reason for the read that ended the input, or 0 if it ended
   // as input ends.
   int error() const { return error_; }
-  // The unused bytes of the current block, from begin() to end().
+  // The unused bytes of the current block, from begin() to end().  The byte
+  // at end() can be read too, and is no digit, so that a scan of digits
+  // stops there without asking where the block ends.
   const char* begin() const { return block_ + next_; }
   const char* end() const { return block_ + length_; }
   // Moves the unused bytes to the front of the block and reads once more
@@ -54,8 +59,10 @@ class input {
   void give_back();
 
  private:
-  // Reads once into the block after its length_ bytes; returns false at
-  // the end of the input.
+  // Reads the next block into block_; returns whether it holds any byte.
+  bool read_block();
+  // Reads once into the block after its length_ bytes, and marks its end;
+  // returns false at the end of the input.
   bool read_after_length();
 
   byte_source* source_;
@@ -63,7 +70,8 @@ class input {
   int32_t length_ = 0;
   bool ended_ = false;
   int error_ = 0;
-  char block_[4096];
+  // A block and the byte after it.
+  char block_[block_size + 1];
 };
 
 #endif  // RIVER_CROSSING_IO_INPUT_H_

@@ -9,13 +9,22 @@ namespace {
 constexpr char byte_order_mark[] = "\xef\xbb\xbf";
 constexpr int32_t byte_order_mark_size = sizeof byte_order_mark - 1;
 
-// The whitespace of the C locale but the line feed, and the comma of CSV.
-bool is_separator(char c) {
-  return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' ||
-         c == ',';
+constexpr token_ends marked(const char* bytes) {
+  token_ends ends{};
+  for (; *bytes != '\0'; ++bytes) {
+    ends.marked[static_cast<unsigned char>(*bytes)] = true;
+  }
+  return ends;
 }
 
-bool ends_token(char c) { return c == '\n' || is_separator(c); }
+// The whitespace of the C locale but the line feed, and the comma of CSV.
+constexpr token_ends separators = marked(" \t\v\f\r,");
+// What ends a number on a line: a separator or the line feed.
+constexpr token_ends field_ends = marked(" \t\v\f\r,\n");
+
+bool is_separator(char c) {
+  return separators.marked[static_cast<unsigned char>(c)];
+}
 
 }  // namespace
 
@@ -53,16 +62,29 @@ bool line_reader::at_line_end() {
   return !in_->skip_while(is_separator) || *in_->begin() == '\n';
 }
 
+// Most fields are a few digits after one separator, all in the current
+// block: they are read in one pass over it.  Anything else goes the general
+// way, which starts again from the same byte.
+bool line_reader::read_short_field(int32_t* value) {
+  const char* at = in_->begin();
+  const char* end = in_->end();
+  while (at != end && is_separator(*at)) ++at;
+  const char* stop = read_short_number(at, end, field_ends, value);
+  if (stop != nullptr) in_->use(static_cast<int32_t>(stop - in_->begin()));
+  return stop != nullptr;
+}
+
 read_status line_reader::next_number(int32_t* value) {
+  if (read_short_field(value)) return read_status::ok;
   if (at_line_end()) return read_status::missing;
-  return read_token(in_, ends_token, value);
+  return read_token(in_, field_ends, value);
 }
 
 int32_t line_reader::next_word(char* text, int32_t room) {
   if (at_line_end()) return 0;
   int32_t length = 0;
   in_->skip_while([text, room, &length](char c) {
-    if (ends_token(c)) return false;
+    if (field_ends.marked[static_cast<unsigned char>(c)]) return false;
     if (length < room) text[length] = c;
     if (length <= room) ++length;
     return true;
@@ -72,8 +94,9 @@ int32_t line_reader::next_word(char* text, int32_t room) {
 
 read_status line_reader::next_time(token_name* name, int32_t* value) {
   name->given = false;
+  if (read_short_field(value)) return read_status::ok;
   if (at_line_end()) return read_status::missing;
-  return read_named_token(in_, ends_token, name, value);
+  return read_named_token(in_, field_ends, name, value);
 }
 
 void line_reader::finish_line() {

@@ -43,6 +43,10 @@ class line_reader {
  private:
   // Skips the separators; returns whether the line, or the input, ended.
   bool at_line_end();
+  // Reads the line's next field where it is a short number that ends in
+  // the current block (read_short_number); returns whether it was, having
+  // used nothing otherwise.
+  bool read_short_field(int32_t* value);
 
   input* in_;
   int64_t line_number_ = 0;

@@ -77,6 +77,10 @@ read_status finish_at_end(const input& in, const number_scan& scan,
                          : finish_number(scan, true, value);
 }
 
+bool ends_at(const token_ends& ends, char c) {
+  return ends.marked[static_cast<unsigned char>(c)];
+}
+
 // Copies bytes into the name as far as it has room, and counts them as far
 // as one past its room, so that no token is too long to count.
 void add_to_name(token_name* name, const char* begin, const char* end) {
@@ -101,16 +105,16 @@ struct name_or_number {
 // unused, and false at the end of the input or where a read failed.  Each
 // block is scanned as a number first, and its bytes are looked at one by
 // one, and kept, only once it is none or runs on into the next block.
-bool scan_name_or_number(input* in, bool (*ends_token)(char),
+bool scan_name_or_number(input* in, const token_ends& ends,
                          name_or_number* token) {
   for (;;) {
     const char* stop = in->begin();
     if (!token->number_broken) {
       stop = scan_number(&token->scan, in->begin(), in->end());
-      token->number_broken = stop != in->end() && !ends_token(*stop);
+      token->number_broken = stop != in->end() && !ends_at(ends, *stop);
     }
     if (token->number_broken) {
-      while (stop != in->end() && *stop != '=' && !ends_token(*stop)) ++stop;
+      while (stop != in->end() && *stop != '=' && !ends_at(ends, *stop)) ++stop;
     }
     if (token->number_broken || stop == in->end()) {
       add_to_name(token->name, in->begin(), stop);
@@ -138,28 +142,38 @@ read_status read_number(input* in, int32_t* value) {
   return finish_number(scan, is_space(*in->begin()), value);
 }
 
-read_status read_token(input* in, bool (*ends_token)(char), int32_t* value) {
+read_status read_token(input* in, const token_ends& ends, int32_t* value) {
+  if (const char* end =
+          read_short_number(in->begin(), in->end(), ends, value)) {
+    in->use(static_cast<int32_t>(end - in->begin()));
+    return read_status::ok;
+  }
   number_scan scan;
   if (!scan_input(in, &scan)) return finish_at_end(*in, scan, value);
-  if (ends_token(*in->begin())) return finish_number(scan, true, value);
-  in->skip_while([ends_token](char c) { return !ends_token(c); });
+  if (ends_at(ends, *in->begin())) return finish_number(scan, true, value);
+  in->skip_while([&ends](char c) { return !ends_at(ends, c); });
   return in->error() != 0 ? read_status::failed : read_status::not_a_number;
 }
 
-read_status read_named_token(input* in, bool (*ends_token)(char),
+read_status read_named_token(input* in, const token_ends& ends,
                              token_name* name, int32_t* value) {
   name->given = false;
   name->length = 0;
   // Most tokens are numbers that end within the block they begin in, and
   // they are read as read_token reads them.
+  if (const char* end =
+          read_short_number(in->begin(), in->end(), ends, value)) {
+    in->use(static_cast<int32_t>(end - in->begin()));
+    return read_status::ok;
+  }
   number_scan scan;
   const char* stop = scan_number(&scan, in->begin(), in->end());
-  if (stop != in->end() && ends_token(*stop)) {
+  if (stop != in->end() && ends_at(ends, *stop)) {
     in->use(static_cast<int32_t>(stop - in->begin()));
     return finish_number(scan, true, value);
   }
   name_or_number token{name, number_scan{}};
-  if (!scan_name_or_number(in, ends_token, &token)) {
+  if (!scan_name_or_number(in, ends, &token)) {
     return in->error() != 0
                ? read_status::failed
                : finish_number(token.scan, !token.number_broken, value);
@@ -172,6 +186,6 @@ read_status read_named_token(input* in, bool (*ends_token)(char),
   if (!in->fill()) {
     return in->error() != 0 ? read_status::failed : read_status::not_a_number;
   }
-  if (ends_token(*in->begin())) return read_status::not_a_number;
-  return read_token(in, ends_token, value);
+  if (ends_at(ends, *in->begin())) return read_status::not_a_number;
+  return read_token(in, ends, value);
 }

@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "io/number_writer.h"
-
 // A sink may take part of what it is given, or be interrupted before it
 // takes anything; both are tried again for the rest.  Any other failure, and
 // a sink that takes nothing without saying why, ends the output for good.
@@ -50,12 +48,6 @@ void output::write_text(const char* text) {
     text += piece;
     left -= piece;
   }
-}
-
-// The digits are made in place when there is room for the longest number.
-void output::write_number(int64_t value) {
-  if (room() < max_number_length) flush();
-  used_ += format_number(value, text_ + used_);
 }
 
 void output::end_line() {

@@ -6,9 +6,12 @@
 #ifndef RIVER_CROSSING_IO_OUTPUT_H_
 #define RIVER_CROSSING_IO_OUTPUT_H_
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "io/byte_io.h"
+#include "io/number_writer.h"
 
 // When the collected text is handed over on its own.
 enum class flush_mode {
@@ -28,18 +31,23 @@ class output {
   // Writes length bytes of text.
   void write(const char* text, int32_t length) {
     if (length > room()) return write_in_pieces(text, length);
-    for (int32_t k = 0; k < length; ++k) text_[used_ + k] = text[k];
+    std::memcpy(text_ + used_, text, static_cast<size_t>(length));
     used_ += length;
   }
-  // Writes a string literal, whose length is known where it is written.
+  // Writes a string literal.  Its length is known where it is written, so
+  // the copy becomes a few moves there.
   template <int32_t size>
   void write(const char (&text)[size]) {
     write(text, size - 1);
   }
   // Writes NUL-terminated text made at run time, of any length.
   void write_text(const char* text);
-  // Writes value in plain decimal.
-  void write_number(int64_t value);
+  // Writes value in plain decimal.  The digits are made in place, after a
+  // hand-over when there is no room for the longest number.
+  void write_number(int64_t value) {
+    if (room() < max_number_length) flush();
+    used_ += format_number(value, text_ + used_);
+  }
   // Writes one line end, and hands everything over when the mode says so.
   void end_line();
   // Hands over everything written so far.

@@ -1,37 +1,40 @@
 #include "plan/greedy.h"
 
-// Both trial states carry the whole history of the plan and are equal when a
-// cycle starts, so comparing their totals compares the two cycles just run.
+// Both cycles run from the same state and leave the same people across, so
+// the planner prices them from how many are left and never moves anybody.
 // Every cycle that does not finish moves at least two people for good, so the
 // log never fills up; the bound on it only guards against a broken caller.
+// The group's size and the boat's come in the order of every planner.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 int64_t plan_cycles(const int32_t* times, int32_t people, int32_t capacity,
                     cycle_log* log) {
-  crossing_state by_escort = fresh_state();
-  crossing_state by_shuttle = fresh_state();
-  silent_sink silent;
+  int64_t total = 0;
   log->length = 0;
-  while (by_escort.across_count < people && log->length < max_people) {
-    run_escort_cycle(&by_escort, times, people, capacity, &silent);
-    run_shuttle_cycle(&by_shuttle, times, people, capacity, &silent);
-    if (by_escort.total_time <= by_shuttle.total_time) {
-      by_shuttle = by_escort;
+  for (int32_t near = people; near > 0 && log->length < max_cycles;
+       near = near_after_cycle(near, capacity)) {
+    const int64_t escort = escort_cycle_price(times, near, capacity);
+    const int64_t shuttle = shuttle_cycle_price(times, near, capacity);
+    if (escort <= shuttle) {
+      total += escort;
       log->entries[log->length++] = plan_kind::escort;
     } else {
-      by_escort = by_shuttle;
+      total += shuttle;
       log->entries[log->length++] = plan_kind::shuttle;
     }
   }
-  return by_escort.total_time;
+  return total;
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 void replay_cycles(const int32_t* times, int32_t people, int32_t capacity,
-                   const cycle_log& log, move_sink* sink) {
-  crossing_state state = fresh_state();
-  for (int32_t i = 0; i < log.length && state.across_count < people; ++i) {
+                   const cycle_log& log, trip_recorder* recorder) {
+  int32_t near = people;
+  for (int32_t i = 0; i < log.length && near > 0; ++i) {
     if (log.entries[i] == plan_kind::escort) {
-      run_escort_cycle(&state, times, people, capacity, sink);
+      run_escort_cycle(times, near, capacity, recorder);
     } else {
-      run_shuttle_cycle(&state, times, people, capacity, sink);
+      run_shuttle_cycle(times, near, capacity, recorder);
     }
+    near = near_after_cycle(near, capacity);
   }
 }

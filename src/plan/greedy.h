@@ -8,10 +8,16 @@
 #include <cstdint>
 
 #include "plan/greedy_cycles.h"
+#include "plan/group.h"
+#include "plan/trip_list.h"
+
+// The most cycles of any plan: each one that does not finish the crossing
+// moves two people at least for good.
+constexpr int32_t max_cycles = max_people / 2;
 
 // The plans chosen by plan_cycles, one entry per cycle, in order.
 struct cycle_log {
-  plan_kind entries[max_people];
+  plan_kind entries[max_cycles];
   int32_t length;
 };
 
@@ -22,9 +28,10 @@ struct cycle_log {
 int64_t plan_cycles(const int32_t* times, int32_t people, int32_t capacity,
                     cycle_log* log);
 
-// Replays the logged plan from a fresh state, reporting every trip to sink.
+// Replays the logged plan from the start, laying every trip out in
+// recorder.
 // REQUIRES: as for plan_cycles; log is what plan_cycles made of these inputs.
 void replay_cycles(const int32_t* times, int32_t people, int32_t capacity,
-                   const cycle_log& log, move_sink* sink);
+                   const cycle_log& log, trip_recorder* recorder);
 
 #endif  // RIVER_CROSSING_PLAN_GREEDY_H_

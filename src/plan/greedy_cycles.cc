@@ -1,82 +1,108 @@
 #include "plan/greedy_cycles.h"
 
+#include <algorithm>
+
 namespace {
 
-bool all_across(const crossing_state& state, int32_t people) {
-  return state.across_count == people;
-}
+// Takes the events where only the price is wanted; its calls are direct, so
+// they cost nothing once inlined.
+struct no_events {
+  void trip_begins() {}
+  void person_boards(int32_t /*rank*/) {}
+  void person_returns(int32_t /*rank*/) {}
+};
 
-void board(crossing_state* state, int32_t rank, move_sink* sink) {
-  state->far_side[rank] = 1;
-  ++state->across_count;
-  sink->person_boards(rank);
-}
-
-void bring_back(crossing_state* state, const int32_t* times, int32_t rank,
-                move_sink* sink) {
-  state->far_side[rank] = 0;
-  --state->across_count;
-  state->total_time += times[rank];
-  sink->person_returns(rank);
-}
-
-// Boards near-side ranks from the slowest down until the boat's free seats
-// are taken.  Returns the first rank picked, which is the slowest aboard, or
-// -1 when nobody was left to pick.
-int32_t board_slowest(crossing_state* state, int32_t people, move_sink* sink,
-                      int32_t seats) {
-  int32_t first = -1;
-  for (int32_t rank = people - 1; rank >= 0 && seats > 0; --rank) {
-    if (state->far_side[rank] != 0) continue;
-    board(state, rank, sink);
-    if (first < 0) first = rank;
-    --seats;
+// Every trip but the last takes the escort and capacity - 1 others, the
+// slowest left, so the slowest aboard is the first of them.
+template <typename sink_type>
+int64_t escort_cycle(const int32_t* times, int32_t near, int32_t capacity,
+                     sink_type* sink) {
+  int64_t price = 0;
+  for (int32_t trip = 0; trip < capacity; ++trip) {
+    sink->trip_begins();
+    sink->person_boards(0);
+    const int32_t others = std::min(near, capacity) - 1;
+    for (int32_t k = 1; k <= others; ++k) sink->person_boards(near - k);
+    price += times[near - 1];
+    if (near <= capacity) break;
+    sink->person_returns(0);
+    price += times[0];
+    near -= others;
   }
-  return first;
+  return price;
 }
 
-int32_t lowest_across(const crossing_state& state, int32_t capacity) {
-  for (int32_t rank = 0; rank < capacity; ++rank) {
-    if (state.far_side[rank] != 0) return rank;
+// The first trip boards the fast group from the fastest up, so its price is
+// its last one.  From then on the near side is always the fast group's ranks
+// below fast and the slow ones from capacity up to slow_top.  A return
+// brings back the lowest rank across, which is fast; a forward trip takes
+// the slow ones from the top, then fills its seats with the fast ones from
+// the top, so its price is the first one picked.  The cycle closes with its
+// capacity-th return, leaving the boat on the near side.
+template <typename sink_type>
+int64_t shuttle_cycle(const int32_t* times, int32_t near, int32_t capacity,
+                      sink_type* sink) {
+  const int32_t group = std::min(near, capacity);
+  sink->trip_begins();
+  for (int32_t rank = 0; rank < group; ++rank) sink->person_boards(rank);
+  int64_t price = times[group - 1];
+  if (near == group) return price;
+  int32_t fast = 0;
+  int32_t slow_top = near;
+  for (int32_t j = 0; j < capacity; ++j) {
+    sink->person_returns(fast);
+    price += times[fast++];
+    if (j == capacity - 1) break;
+    const int32_t slow = std::min(slow_top - capacity, capacity);
+    const int32_t fast_aboard = std::min(capacity - slow, fast);
+    sink->trip_begins();
+    for (int32_t k = 1; k <= slow; ++k) sink->person_boards(slow_top - k);
+    for (int32_t k = 1; k <= fast_aboard; ++k) sink->person_boards(fast - k);
+    price += slow > 0 ? times[slow_top - 1] : times[fast - 1];
+    slow_top -= slow;
+    fast -= fast_aboard;
+    if (fast == 0 && slow_top == capacity) break;
   }
-  return -1;
+  return price;
 }
 
 }  // namespace
 
-crossing_state fresh_state() { return crossing_state{}; }
-
-void run_escort_cycle(crossing_state* state, const int32_t* times,
-                      int32_t people, int32_t capacity, move_sink* sink) {
-  for (int32_t trip = 0; trip < capacity; ++trip) {
-    sink->trip_begins();
-    board(state, 0, sink);
-    int32_t slowest = board_slowest(state, people, sink, capacity - 1);
-    // Only a lone traveller (one person in all) crosses without an escort.
-    state->total_time += times[slowest < 0 ? 0 : slowest];
-    if (all_across(*state, people)) return;
-    bring_back(state, times, 0, sink);
-  }
+int64_t run_escort_cycle(const int32_t* times, int32_t near, int32_t capacity,
+                         move_sink* sink) {
+  return escort_cycle(times, near, capacity, sink);
 }
 
-// The first trip boards the fast group from the fastest up, so its price is
-// the last one boarded; every later trip picks from the slowest down, so its
-// price is the first one picked.  The cycle closes with its capacity-th
-// return, leaving the boat on the near side.
-void run_shuttle_cycle(crossing_state* state, const int32_t* times,
-                       int32_t people, int32_t capacity, move_sink* sink) {
-  sink->trip_begins();
-  int32_t last = 0;
-  for (int32_t rank = 0; rank < capacity; ++rank) {
-    if (state->far_side[rank] != 0) continue;
-    board(state, rank, sink);
-    last = rank;
-  }
-  state->total_time += times[last];
-  for (int32_t j = 0; j < capacity && !all_across(*state, people); ++j) {
-    bring_back(state, times, lowest_across(*state, capacity), sink);
-    if (j == capacity - 1) return;
-    sink->trip_begins();
-    state->total_time += times[board_slowest(state, people, sink, capacity)];
-  }
+int64_t run_shuttle_cycle(const int32_t* times, int32_t near, int32_t capacity,
+                          move_sink* sink) {
+  return shuttle_cycle(times, near, capacity, sink);
+}
+
+int64_t run_escort_cycle(const int32_t* times, int32_t near, int32_t capacity,
+                         trip_recorder* recorder) {
+  return escort_cycle(times, near, capacity, recorder);
+}
+
+int64_t run_shuttle_cycle(const int32_t* times, int32_t near, int32_t capacity,
+                          trip_recorder* recorder) {
+  return shuttle_cycle(times, near, capacity, recorder);
+}
+
+int64_t escort_cycle_price(const int32_t* times, int32_t near,
+                           int32_t capacity) {
+  no_events none;
+  return escort_cycle(times, near, capacity, &none);
+}
+
+int64_t shuttle_cycle_price(const int32_t* times, int32_t near,
+                            int32_t capacity) {
+  no_events none;
+  return shuttle_cycle(times, near, capacity, &none);
+}
+
+// How many are left and the boat's size, in the order of the cycles'.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
+int32_t near_after_cycle(int32_t near, int32_t capacity) {
+  const int32_t moved = capacity * (capacity - 1);
+  return near <= moved + 1 ? 0 : near - moved;
 }

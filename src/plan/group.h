@@ -10,8 +10,11 @@
 #include <cstdint>
 #include <cstdlib>
 
-// The size of every per-person table.
-constexpr int32_t max_people = 50;
+// The size of every per-person table: the largest group on the command line
+// or on a line of a batch.  Each planner works only on as much of its tables
+// as the group at hand needs, so a small group costs what it did in small
+// tables.
+constexpr int32_t max_people = 1000;
 
 // A person's name: length bytes of UTF-8 at text, which the group does not
 // own; whoever read the group keeps them.

@@ -20,7 +20,7 @@ int64_t plan_crossing(const crossing_group& group, plan_mode mode,
     play_trips(table, &recorder);
     return total;
   }
-  cycle_log log{};
+  cycle_log log;
   const int64_t total = plan_cycles(group.times, group.people, capacity, &log);
   replay_cycles(group.times, group.people, capacity, log, &recorder);
   return total;

@@ -105,14 +105,19 @@ int64_t plan_shortest(const int32_t* times, int32_t people, int32_t capacity,
     table->trips[0] = planned_trip{1, people - 1, people - 1, -1};
     return times[people - 1];
   }
-  shortest_search s{times, people, capacity, 0, 0, {}};
+  // Only the group's part of each table is set: the rest is never read.
+  shortest_search s;
+  s.times = times;
+  s.people = people;
+  s.capacity = capacity;
   s.blocks = (people - 1) / (capacity - 1);
   s.weights = s.blocks + 1;
+  s.prefix[0] = 0;
   for (int32_t k = 0; k < people; ++k) s.prefix[k + 1] = s.prefix[k] + times[k];
   fill_knapsack(s);
   const search_finish end = search_levels(s);
-  block_list settled{};
-  block_list bare{};
+  block_list settled;
+  block_list bare;
   settled.length = 0;
   bare.length = 0;
   trace_blocks(s, end, &settled);
@@ -121,16 +126,16 @@ int64_t plan_shortest(const int32_t* times, int32_t people, int32_t capacity,
   return end.total;
 }
 
-void play_trips(const trip_table& table, move_sink* sink) {
+void play_trips(const trip_table& table, trip_recorder* recorder) {
   for (int32_t i = 0; i < table.length; ++i) {
     const planned_trip& trip = table.trips[i];
-    sink->trip_begins();
+    recorder->trip_begins();
     for (int32_t rank = 0; rank < trip.escorts; ++rank) {
-      sink->person_boards(rank);
+      recorder->person_boards(rank);
     }
     for (int32_t k = 0; k < trip.settlers; ++k) {
-      sink->person_boards(trip.slowest - k);
+      recorder->person_boards(trip.slowest - k);
     }
-    if (trip.returner >= 0) sink->person_returns(trip.returner);
+    if (trip.returner >= 0) recorder->person_returns(trip.returner);
   }
 }

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "plan/group.h"
-#include "plan/move_sink.h"
+#include "plan/trip_list.h"
 
 // One forward trip and the return that follows it.  Ranks are positions in
 // the ascending order of times.
@@ -37,8 +37,9 @@ struct trip_table {
 int64_t plan_shortest(const int32_t* times, int32_t people, int32_t capacity,
                       trip_table* table);
 
-// Reports every trip of the table to sink, in order.  On a forward trip the
-// escorts board from the fastest up, then the settlers from the slowest down.
-void play_trips(const trip_table& table, move_sink* sink);
+// Lays every trip of the table out in recorder, in order.  On a forward
+// trip the escorts board from the fastest up, then the settlers from the
+// slowest down.
+void play_trips(const trip_table& table, trip_recorder* recorder);
 
 #endif  // RIVER_CROSSING_PLAN_SHORTEST_H_

@@ -25,8 +25,9 @@ enum class trip_way { go, back };
 
 struct trip {
   trip_way way;
-  int32_t first;  // the first of this trip's names in trip_list::names
-  int32_t count;  // how many are aboard
+  int32_t first;     // the first of this trip's names in trip_list::names
+  int32_t count;     // how many are aboard
+  int32_t duration;  // how long it takes: the slowest aboard
 };
 
 struct trip_list {
@@ -38,26 +39,47 @@ struct trip_list {
 
 // Puts the events of a plan into a list, naming each person by place.  By
 // the bounds above every plan of max_people fits; one that did not would
-// stop the program, never be printed cut short as a success.
+// stop the program, never be printed cut short as a success.  Its events
+// are written here, so that a planner that knows it has a recorder calls
+// them directly, with nothing in between.
 class trip_recorder final : public move_sink {
  public:
   // REQUIRES: list and group outlive this recorder.
-  trip_recorder(trip_list* list, const crossing_group& group);
-  void trip_begins() override;
-  void person_boards(int32_t rank) override;
-  void person_returns(int32_t rank) override;
+  trip_recorder(trip_list* list, const crossing_group& group)
+      : list_(list), group_(group) {
+    list_->length = 0;
+    list_->named = 0;
+  }
+  void trip_begins() override { add_trip(trip_way::go); }
+  void person_boards(int32_t rank) override { add_name(rank); }
+  void person_returns(int32_t rank) override {
+    add_trip(trip_way::back);
+    add_name(rank);
+  }
 
  private:
-  void add_trip(trip_way way);
-  void add_name(int32_t rank);
+  void add_trip(trip_way way) {
+    require_bound(list_->length < max_trips);
+    list_->trips[list_->length++] = trip{way, list_->named, 0, INT32_MIN};
+  }
+  // Names the person of this rank on the latest trip, which takes as long
+  // as its slowest.
+  void add_name(int32_t rank) {
+    require_bound(list_->length > 0 && list_->named < max_names);
+    list_->names[list_->named++] = group_.places[rank];
+    trip& t = list_->trips[list_->length - 1];
+    ++t.count;
+    if (group_.times[rank] > t.duration) t.duration = group_.times[rank];
+  }
 
   trip_list* list_;
   const crossing_group& group_;
 };
 
-// How long trip i takes: the slowest aboard.
+// How long trip i takes: the slowest aboard, as the recorder noted it.
 // REQUIRES: 0 <= i < list.length.
-int32_t trip_duration(const trip_list& list, int32_t i,
-                      const crossing_group& group);
+inline int32_t trip_duration(const trip_list& list, int32_t i) {
+  return list.trips[i].duration;
+}
 
 #endif  // RIVER_CROSSING_PLAN_TRIP_LIST_H_

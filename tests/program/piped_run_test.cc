@@ -10,6 +10,7 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -331,9 +332,9 @@ TEST(PipedRunTest, CommandLines) {
        "",
        refused("time 1 of 1 is out of range; it must be from 0 to "
                "2147483647.")},
-      {with_times({"--format=svg", "-c", "1"}, 60), 1, "",
+      {with_times({"--format=svg", "-c", "1"}, 1001), 1, "",
        refused("the number of people is out of range; it must be from 1 to "
-               "50.")},
+               "1000.")},
       {{"--compare", "--format=svg", "-c", "1", "x"},
        1,
        "",
@@ -349,13 +350,14 @@ TEST(PipedRunTest, CommandLines) {
        "",
        refused("the capacity of the boat is not a whole number.")},
       {{"-c", "2147483648", "y"}, 1, "", refused(capacity_range)},
-      {with_times({"-c", "1"}, 51), 0, capacity_one, ""},
-      {with_times({"-c", "0"}, 51), 1, "",
+      {with_times({"-c", "1"}, 1001), 0, capacity_one, ""},
+      {with_times({"-c", "0"}, 1001), 1, "",
        refused("the number of people is out of range; it must be from 1 to "
-               "50.")},
-      {with_times({"--format=json", "-c", "1"}, 51), 1, "",
+               "1000.")},
+      {with_times({"--format=json", "-c", "1"}, 1001), 1, "",
        refused("the number of people is out of range; it must be from 1 to "
-               "50.")},
+               "1000.")},
+      {with_times({"-c", "0"}, 1000), 1, "", refused(capacity_range)},
       {{"-c", "0", "x"}, 1, "", refused(capacity_range)},
       {{"-c", "2", "1", "x", "99999999999"},
        1,
@@ -589,6 +591,98 @@ TEST(PipedRunTest, ShortestPlansForFiftyPeopleAtEveryCapacity) {
     EXPECT_EQ("", replay_schedule(report, times, capacity));
     EXPECT_EQ(report.total, sum_of_trips(report));
   }
+}
+
+// The largest group, given as TIMEs and as batch lines: both plans must be
+// crossings that can be rowed and add up to their totals, a boat of two's
+// shortest must take the classic optimum, and each batch line must give the
+// command line's total.  The Windows program, whose main thread has the
+// smallest stack, runs this too.
+TEST(PipedRunTest, TheLargestGroupsAsTimesAndAsBatchLines) {
+  std::vector<int32_t> times;
+  std::vector<std::string> words;
+  std::string line;
+  for (int32_t k = 0; k < 1000; ++k) {
+    times.push_back(k * 7919 % 1000003);
+    words.push_back(std::to_string(times.back()));
+    line += " " + words.back();
+  }
+  std::vector<int32_t> ascending = times;
+  std::sort(ascending.begin(), ascending.end());
+  std::string batch;
+  std::vector<int64_t> totals;
+  for (const int capacity : {2, 7, 999}) {
+    for (const bool optimal : {false, true}) {
+      SCOPED_TRACE("capacity " + std::to_string(capacity) +
+                   (optimal ? ", --optimal" : ", greedy"));
+      std::vector<std::string> args = {"-c", std::to_string(capacity)};
+      if (optimal) args.push_back("--optimal");
+      args.insert(args.end(), words.begin(), words.end());
+      const run_result result = run_program({"", args});
+      expect_ended(result, 0);
+      std::string output;
+      for (char c : result.out) {
+        if (c != '\r') output += c;
+      }
+      trip_report report;
+      ASSERT_EQ("", parse_plan_text(output, &report));
+      EXPECT_EQ("", replay_schedule(report, times, capacity));
+      EXPECT_EQ(report.total, sum_of_trips(report));
+      if (optimal && capacity == 2) {
+        EXPECT_EQ(optimum_for_two(ascending), report.total);
+      }
+      totals.push_back(report.total);
+    }
+    batch += std::to_string(capacity) + line + "\n";
+  }
+  const run_result result = run_program({batch, {"--batch", "--compare"}});
+  expect_ended(result, 0);
+  size_t at = 0;
+  for (const int64_t total : totals) {
+    const std::string end = ", \"total\": " + std::to_string(total) + "}";
+    const size_t line_end = result.out.find('\n', at);
+    ASSERT_NE(std::string::npos, line_end);
+    const std::string object = result.out.substr(at, line_end - at);
+    EXPECT_EQ(end, object.substr(object.rfind(", \"total\": ")));
+    at = line_end + 1;
+  }
+  EXPECT_EQ(result.out.size(), at);
+}
+
+// Whether run_result::peak_memory is the program's own: the POSIX runs
+// tell it, and an emulator's memory is not the program's.
+bool peak_memory_known() {
+#ifdef _WIN32
+  return false;
+#else
+  return !program_is_emulated();
+#endif
+}
+
+// No table grows with the groups: a batch of ten times as many of the
+// largest groups, both plans of each, holds as much memory at its peak, give
+// or take what the system rounds it to.
+TEST(PipedRunTest, ABatchHoldsAsMuchMemoryForMoreGroups) {
+  std::string text;
+  for (int32_t capacity = 2; capacity <= 5; ++capacity) {
+    text += std::to_string(capacity);
+    for (int32_t k = 0; k < 1000; ++k) {
+      text += " " + std::to_string((k * 7919 + capacity) % 1000003);
+    }
+    text += "\n";
+  }
+  std::string more;
+  for (int k = 0; k < 10; ++k) more += text;
+  if (!peak_memory_known()) {
+    GTEST_SKIP() << "the program's own peak memory is not known here";
+  }
+  const run_result few = run_program({text, {"--batch", "--compare"}});
+  const run_result many = run_program({more, {"--batch", "--compare"}});
+  expect_ended(few, 0);
+  expect_ended(many, 0);
+  EXPECT_EQ(2 * 40, std::count(many.out.begin(), many.out.end(), '\n'));
+  EXPECT_LE(many.peak_memory, few.peak_memory + 256)
+      << "from " << few.peak_memory;
 }
 
 // A batch through real pipes: CSV, Windows line ends and a refused line,

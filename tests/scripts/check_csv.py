@@ -20,7 +20,7 @@ import sys
 
 PLANS = {(): ["greedy"], ("--optimal",): ["shortest"],
          ("--compare",): ["greedy", "shortest"]}
-MAX_PEOPLE = 50
+MAX_PEOPLE = 1000
 SEPARATORS = [b" ", b",", b"\t", b" ,", b",,", b"\r"]
 GOOD_IDS = ['"', '""', 'a"b', '"quoted"', "back\\slash", "a#b",
             "\u00e9t\u00e9", "\U0001f6a3", "k" * 64, "\u00a0", "x'y", "=1+2",
@@ -65,6 +65,8 @@ def random_line(rng):
     if rng.randrange(40) == 0:
         words[0] = rng.choice(ODD_WORDS)
     count = rng.choice([0] + [rng.randint(1, 12)] * 8 + [rng.randint(1, 53)])
+    if rng.randrange(50) == 0:
+        count = rng.randint(MAX_PEOPLE - 2, MAX_PEOPLE + 2)  # at the limit
     words += [random_word(rng) for _ in range(count)]
     return id_, words
 

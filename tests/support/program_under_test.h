@@ -117,6 +117,9 @@ struct run_result {
   bool exited = false;  // it returned or exited rather than died by a signal
   int exit_code = -1;
   int signal = 0;  // the signal that ended it
+  // The most memory it held at once, as the system counts it (kilobytes on
+  // Linux), or -1 where the tests cannot tell (Windows).
+  long peak_memory = -1;
   std::string out;
   std::string err;
 };

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -51,34 +52,70 @@ void drain(int fd, std::string* into) {
   }
 }
 
-void record_status(int status, run_result* result) {
+void record_status(int status, const rusage& usage, run_result* result) {
+  result->peak_memory = usage.ru_maxrss;
   result->exited = WIFEXITED(status);
   result->exit_code = result->exited ? WEXITSTATUS(status) : -1;
   result->signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
 }
 
-// Waits for the child to end, collecting its output, until the deadline.
-// The exit is watched rather than the end of the pipes, since an emulator
-// may leave a helper process holding them open.
-void collect(pid_t child, int out_fd, int err_fd, run_result* result) {
+// The input still to be written to the child, through a descriptor that
+// does not block, so that input and output larger than a pipe holds can
+// pass at once.  Its descriptor is -1 once it is closed.
+struct feed {
+  int fd;
+  const std::string& input;
+  bool close_at_end;  // else the pipe is left open
+  size_t done = 0;
+};
+
+// Writes what the pipe takes now.  A program that needs none of its input
+// may have ended before it is written, and then nobody is left to read it.
+void feed_input(feed* f) {
+  while (f->fd >= 0 && f->done < f->input.size()) {
+    const ssize_t n =
+        write(f->fd, f->input.data() + f->done, f->input.size() - f->done);
+    if (n < 0 && errno == EAGAIN) return;
+    if (n <= 0) {
+      EXPECT_EQ(EPIPE, errno) << "wrote " << f->done << " of the input";
+      break;
+    }
+    f->done += static_cast<size_t>(n);
+  }
+  if (f->fd >= 0 && f->close_at_end) {
+    close(f->fd);
+    f->fd = -1;
+  }
+}
+
+// Waits for the child to end, feeding it and collecting its output, until
+// the deadline.  The exit is watched rather than the end of the pipes, since
+// an emulator may leave a helper process holding them open.
+void collect(pid_t child, feed* in, int out_fd, int err_fd,
+             run_result* result) {
   const auto deadline = run_deadline();
   int status = 0;
+  rusage usage{};
   while (std::chrono::steady_clock::now() < deadline) {
-    pollfd p[2] = {{out_fd, POLLIN, 0}, {err_fd, POLLIN, 0}};
-    poll(p, 2, 20);
+    feed_input(in);
+    const bool feeding = in->fd >= 0 && in->done < in->input.size();
+    pollfd p[3] = {{out_fd, POLLIN, 0},
+                   {err_fd, POLLIN, 0},
+                   {feeding ? in->fd : -1, POLLOUT, 0}};
+    poll(p, 3, 20);
     drain(out_fd, &result->out);
     drain(err_fd, &result->err);
-    if (waitpid(child, &status, WNOHANG) == child) {
+    if (wait4(child, &status, WNOHANG, &usage) == child) {
       result->ended = true;
-      record_status(status, result);
+      record_status(status, usage, result);
       drain(out_fd, &result->out);
       drain(err_fd, &result->err);
       return;
     }
   }
   kill(child, SIGKILL);
-  waitpid(child, &status, 0);
-  record_status(status, result);
+  wait4(child, &status, 0, &usage);
+  record_status(status, usage, result);
 }
 
 }  // namespace
@@ -99,19 +136,13 @@ run_result run_program(const run_setup& setup) {
     out_read = -1;  // poll passes over it
   }
   signal(SIGPIPE, SIG_IGN);
-  if (setup.in != input_kind::dev_null) {
-    // A program that needs none of its input may have ended before it is
-    // written, and then nobody is left to read it.
-    const ssize_t written =
-        write(in[1], setup.input.data(), setup.input.size());
-    if (written != static_cast<ssize_t>(setup.input.size())) {
-      EXPECT_EQ(EPIPE, errno) << "wrote " << written << " of the input";
-    }
-  }
-  if (setup.in != input_kind::pipe_left_open) close(in[1]);
+  fcntl(in[1], F_SETFL, fcntl(in[1], F_GETFL) | O_NONBLOCK);
+  static const std::string none;
+  feed input{in[1], setup.in == input_kind::dev_null ? none : setup.input,
+             setup.in != input_kind::pipe_left_open};
   run_result result;
-  collect(child, out_read, err[0], &result);
-  if (setup.in == input_kind::pipe_left_open) close(in[1]);
+  collect(child, &input, out_read, err[0], &result);
+  if (input.fd >= 0) close(input.fd);
   if (out_read >= 0) close(out_read);
   close(err[0]);
   return result;

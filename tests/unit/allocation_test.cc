@@ -113,16 +113,34 @@ std::vector<counted_run> run_every_case() {
     times.push_back(std::to_string(k * 37 % 101));
     all_times += times.back() + " ";
   }
+  // The largest group, on a batch line and on the command line, with names
+  // of the most bytes as well.
+  std::vector<std::string> most_times;
+  std::vector<std::string> most_named;
+  std::string largest = "3";
+  std::string largest_named = "3";
+  for (int k = 1; k <= 1000; ++k) {
+    most_times.push_back(std::to_string(k * 7919 % 100003));
+    largest += " " + most_times.back();
+    std::string name = "p" + std::to_string(k);
+    name += std::string(32 - name.size(), 'n');
+    most_named.push_back(name + "=" + most_times.back());
+    largest_named += " " + most_named.back();
+  }
   const std::string inputs[] = {
       "50 2 " + all_times,
       "50 7 " + all_times,
       "3 1",
       "2 2 1 x",
-      "2 " + all_times + "\n# note\n7," + all_times + "\r\n1 3 4\n2 1 x\n",
-      "2,Ann=1,Jos\xc3\xa9=2,Cal=5\n2 Ann=1 Ann=2\n2 Ann=1 2\n"};
+      "2 " + all_times + "\n# note\n7," + all_times + "\r\n1 3 4\n2 1 x\n" +
+          largest + "\n",
+      "2,Ann=1,Jos\xc3\xa9=2,Cal=5\n2 Ann=1 Ann=2\n2 Ann=1 2\n" +
+          largest_named + "\n"};
   static const struct {
     std::vector<std::string> options;
-    bool with_times;  // the group follows on the command line
+    bool with_times;     // the group follows on the command line
+    bool most = false;   // the largest group, not 50
+    bool named = false;  // the largest group with names
   } command_lines[] = {
       {{}, false},
       {{"--optimal"}, false},
@@ -150,6 +168,12 @@ std::vector<counted_run> run_every_case() {
       {{"--batch", "--id", "--format=csv"}, false},
       {{"--batch", "--id", "--optimal"}, false},
       {{"--format=csv", "-c", "2"}, true},
+      {{"-c", "2"}, true, true},
+      {{"--compare", "--format=json", "-c", "3"}, true, true},
+      {{"--optimal", "--format=table", "-c", "31"}, true, true},
+      {{"--compare", "--format=csv", "-c", "7"}, true, true},
+      {{"--format=table", "-c", "3"}, true, true, true},
+      {{"--compare", "--format=svg", "-c", "2"}, true, true, true},
   };
   std::vector<counted_run> runs;
   for (const std::string& text : inputs) {
@@ -157,7 +181,12 @@ std::vector<counted_run> run_every_case() {
       std::vector<const char*> argv = {"river_crossing"};
       for (const std::string& o : line.options) argv.push_back(o.c_str());
       if (line.with_times) {
-        for (const std::string& t : times) argv.push_back(t.c_str());
+        const std::vector<std::string>& words = line.named  ? most_named
+                                                : line.most ? most_times
+                                                            : times;
+        for (const std::string& t : words) {
+          argv.push_back(t.c_str());
+        }
       }
       fixed_source in(text);
       fixed_sink out;

@@ -145,7 +145,7 @@ TEST(BatchTest, AnswersEveryKindOfLine) {
       // The count is checked before the capacity's range and the times; a
       // capacity alone has words of its own, whatever the capacity is.
       {{"--batch"},
-       "0 x\n2\n0" + times_past(51).substr(1) + "\n0\n1,\n-7 ,\r\n",
+       "0 x\n2\n0" + times_past(1001).substr(1) + "\n0\n1,\n-7 ,\r\n",
        1,
        error(1,
              "the capacity of the boat is out of range; it must be from 2 "
@@ -153,7 +153,7 @@ TEST(BatchTest, AnswersEveryKindOfLine) {
            error(2, no_time) +
            error(3,
                  "the number of people is out of range; it must be from "
-                 "1 to 50.") +
+                 "1 to 1000.") +
            error(4, no_time) + error(5, no_time) + error(6, no_time)},
       {{"--batch"},
        "x\n2147483648\n",
@@ -163,11 +163,11 @@ TEST(BatchTest, AnswersEveryKindOfLine) {
                  "the capacity of the boat is out of range; it must be from "
                  "2 to 2147483647.")},
       {{"--batch"},
-       times_past(51) + " x\n" + times_past(50),
+       times_past(1001) + " x\n" + times_past(1000),
        1,
        error(1,
              "the number of people is out of range; it must be from 1 to "
-             "50.") +
+             "1000.") +
            "{\"line\": 2, \"capacity\": 2, \"times\": [1, 2, 3"},
       // A boat of one checks and echoes its times.
       {{"--batch"}, "1 4 5\n", 0, capacity_one},
@@ -299,8 +299,8 @@ TEST(BatchTest, SumsEachLineUpInOneCsvRow) {
       // The capacity is written where it is a number, even out of range,
       // and the number of TIMEs where they were counted to the end.
       {{"--batch", csv},
-       "x 1 2\n99999999999 1\n0 1 2\n2\n" + times_past(51) + "\n" +
-           times_past(50) + " x\n2 1 x\n1 4 x\n",
+       "x 1 2\n99999999999 1\n0 1 2\n2\n" + times_past(1001) + "\n" +
+           times_past(1000) + " x\n2 1 x\n1 4 x\n",
        1,
        std::string(csv_header) +
            "1,,,,,,\"the capacity of the boat is not a whole number.\"\n"
@@ -308,9 +308,9 @@ TEST(BatchTest, SumsEachLineUpInOneCsvRow) {
            capacity_range + "\n3,0,2,,,," + capacity_range +
            "\n4,2,0,,,,\"the line holds a capacity and no TIME.\"\n"
            "5,2,,,,,\"the number of people is out of range; it must be "
-           "from 1 to 50.\"\n"
+           "from 1 to 1000.\"\n"
            "6,2,,,,,\"the number of people is out of range; it must be "
-           "from 1 to 50.\"\n"
+           "from 1 to 1000.\"\n"
            "7,2,2,,,,\"time 2 of 2 is not a whole number.\"\n"
            "8,1,2,,,,\"time 2 of 2 is not a whole number.\"\n"},
       {{"--batch", csv, "--optimal"},
@@ -574,6 +574,81 @@ TEST(BatchTest, EachObjectIsTheCommandLinesWithItsLine) {
     }
     EXPECT_EQ(result.out.size(), at);
     EXPECT_EQ(any_refused ? exit_refused : exit_ok, result.status);
+  }
+}
+
+// However the input comes in pieces, the answers are those of one read:
+// tokens then end at every place in a block, and cross from one to the next.
+TEST(BatchTest, AnswersAlikeHoweverTheInputIsCutIntoReads) {
+  std::mt19937 rng(7);
+  std::string text;
+  random_batch(&rng, &text);
+  const run_result whole = run({"--batch"}, text);
+  for (const size_t block :
+       {size_t{1}, size_t{2}, size_t{3}, size_t{5}, size_t{8}, size_t{13}}) {
+    SCOPED_TRACE("reads of " + std::to_string(block) + " bytes");
+    memory_source in(text, block);
+    const run_result cut = run({"--batch"}, &in);
+    EXPECT_EQ(whole.status, cut.status);
+    EXPECT_EQ(whole.out, cut.out);
+  }
+}
+
+// The largest group's names and ids are read as the command line takes its
+// words, however the reads cut them: names of the most bytes, one byte too
+// many at the last place, and the last name repeating the one before.
+TEST(BatchTest, ReadsTheLargestNamedGroupWithItsIdHoweverCut) {
+  const struct {
+    const char* id;
+    const char* last_name;  // the 1000th person's, or null for its own
+    const char* error;      // the refusal, or null for a plan
+  } cases[] = {{"g1", nullptr, nullptr},
+               {"\xc3\xa9=1", "p999nnnnnnnnnnnnnnnnnnnnnnnnnnnn",
+                "name 1000 of 1000 is used twice."},
+               {"k", "p1000nnnnnnnnnnnnnnnnnnnnnnnnnnnn",
+                "name 1000 of 1000 is longer than 32 bytes."}};
+  std::string text;
+  std::vector<ordered_json> expected;
+  int number = 0;
+  for (const auto& c : cases) {
+    batch_line line{{"3"}, ++number};
+    for (int k = 1; k <= 1000; ++k) {
+      std::string name = "p" + std::to_string(k);
+      name += std::string(32 - name.size(), 'n');
+      if (k == 1000 && c.last_name != nullptr) name = c.last_name;
+      line.words.push_back(name + "=" + std::to_string(k * 7919 % 100003));
+    }
+    text += c.id;
+    for (const std::string& word : line.words) {
+      text += (number % 2 ? " " : ",") + word;
+    }
+    text += "\n";
+    ordered_json answer;
+    answer["line"] = number;
+    answer["id"] = c.id;
+    const ordered_json planned_alone = command_line_answer(line, false);
+    for (const auto& member : planned_alone.items()) {
+      if (member.key() != "line") answer[member.key()] = member.value();
+    }
+    if (c.error != nullptr) {
+      EXPECT_EQ(c.error, answer.value("error", ""));
+    } else {
+      EXPECT_EQ(1000u, answer.at("names").size());
+    }
+    expected.push_back(answer);
+  }
+  for (const size_t block : {size_t{1}, size_t{7}, size_t{4096}}) {
+    SCOPED_TRACE("reads of " + std::to_string(block) + " bytes");
+    memory_source in(text, block);
+    const run_result result = run({"--batch", "--id"}, &in);
+    EXPECT_EQ(exit_refused, result.status);
+    std::vector<ordered_json> answers;
+    size_t at = 0;
+    for (size_t end; (end = result.out.find('\n', at)) != std::string::npos;
+         at = end + 1) {
+      answers.push_back(ordered_json::parse(result.out.substr(at, end - at)));
+    }
+    EXPECT_EQ(expected, answers);
   }
 }
 

@@ -4,34 +4,49 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "plan/group.h"
+#include "support/cycle_model.h"
 #include "support/recording_sink.h"
 
 namespace {
 
-// Runs the cycles named by `plans` ('E' escort, 'S' shuttle) from a fresh
-// state and returns the final state; every event goes to *sink.
-crossing_state run_plans(const std::vector<int32_t>& times, int32_t capacity,
-                         const std::string& plans, move_sink* sink) {
-  const int32_t people = static_cast<int32_t>(times.size());
-  crossing_state state = fresh_state();
+// Runs the cycles named by `plans` ('E' escort, 'S' shuttle) with the whole
+// group on the near side at first; every event goes to *sink.  Returns what
+// they take together, and how many are left in *near.
+int64_t run_plans(const std::vector<int32_t>& times, int32_t capacity,
+                  const std::string& plans, move_sink* sink, int32_t* near) {
+  *near = static_cast<int32_t>(times.size());
+  int64_t total = 0;
+  for (char plan : plans) {
+    total += plan == 'E'
+                 ? run_escort_cycle(times.data(), *near, capacity, sink)
+                 : run_shuttle_cycle(times.data(), *near, capacity, sink);
+    *near = near_after_cycle(*near, capacity);
+  }
+  return total;
+}
+
+// The same cycles as the rule states them, on a record of who is across.
+model_state run_model(const std::vector<int32_t>& times, int32_t capacity,
+                      const std::string& plans, move_sink* sink) {
+  model_state state = fresh_model(static_cast<int32_t>(times.size()));
   for (char plan : plans) {
     if (plan == 'E') {
-      run_escort_cycle(&state, times.data(), people, capacity, sink);
+      model_escort_cycle(&state, times, capacity, sink);
     } else {
-      run_shuttle_cycle(&state, times.data(), people, capacity, sink);
+      model_shuttle_cycle(&state, times, capacity, sink);
     }
   }
   return state;
 }
 
-std::string far_side_of(const crossing_state& state, int32_t people) {
+std::string far_side_of(const model_state& state) {
   std::string flags;
-  for (int32_t rank = 0; rank < people; ++rank) {
-    flags += static_cast<char>('0' + state.far_side[rank]);
-  }
+  for (int side : state.far_side) flags += static_cast<char>('0' + side);
   return flags;
 }
 
@@ -107,15 +122,63 @@ TEST(GreedyCyclesTest, CyclesMoveAndPricePeople) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.plans) + " with capacity " +
                  std::to_string(c.capacity) + ": " + c.events);
+    const auto people = static_cast<int32_t>(c.times.size());
+    const auto across =
+        static_cast<int32_t>(std::count(c.far_side, c.far_side + people, '1'));
     recording_sink sink(c.times.data());
-    const crossing_state state = run_plans(c.times, c.capacity, c.plans, &sink);
-    const int32_t people = static_cast<int32_t>(c.times.size());
+    int32_t near = 0;
+    EXPECT_EQ(c.total, run_plans(c.times, c.capacity, c.plans, &sink, &near));
     EXPECT_EQ(c.events, sink.events);
-    EXPECT_EQ(c.far_side, far_side_of(state, people));
-    EXPECT_EQ(std::count(c.far_side, c.far_side + people, '1'),
-              state.across_count);
+    EXPECT_EQ(people - across, near);
+    recording_sink model_sink(c.times.data());
+    const model_state state =
+        run_model(c.times, c.capacity, c.plans, &model_sink);
+    EXPECT_EQ(c.events, model_sink.events);
+    EXPECT_EQ(c.far_side, far_side_of(state));
+    EXPECT_EQ(across, state.across_count);
     EXPECT_EQ(c.total, state.total_time);
   }
+}
+
+// A cycle depends on nothing but the near side, which is always the fastest
+// people: from a fresh record of just those people, the model must report
+// the same trips, cost what the price says and leave as many on the near
+// side as near_after_cycle says.  Narrow ranges make ties, where a cycle
+// might slip by taking one equal time for another rank's.
+TEST(GreedyCyclesTest, CyclesAreTheRulesOnARecordOfWhoIsAcross) {
+  std::mt19937 random(27);
+  for (int round = 0; round < 400; ++round) {
+    const int32_t near = 2 + static_cast<int32_t>(random() % 49);
+    const int32_t top = round % 3 == 0 ? 3 : 1000000;
+    std::uniform_int_distribution<int32_t> spread(round % 5 == 0 ? -4 : 0, top);
+    std::vector<int32_t> times(static_cast<size_t>(near));
+    for (int32_t& t : times) t = spread(random);
+    std::sort(times.begin(), times.end());
+    for (int32_t capacity = 2; capacity <= near; ++capacity) {
+      SCOPED_TRACE(::testing::PrintToString(times) + " with capacity " +
+                   std::to_string(capacity));
+      const int32_t left = near_after_cycle(near, capacity);
+      for (const char* plan : {"E", "S"}) {
+        recording_sink sink(times.data());
+        int32_t after = 0;
+        const int64_t total = run_plans(times, capacity, plan, &sink, &after);
+        recording_sink model_sink(times.data());
+        const model_state state = run_model(times, capacity, plan, &model_sink);
+        EXPECT_EQ(model_sink.events, sink.events) << plan;
+        EXPECT_EQ(state.total_time, total) << plan;
+        EXPECT_EQ(near - left, state.across_count) << plan;
+        EXPECT_EQ(total,
+                  *plan == 'E'
+                      ? escort_cycle_price(times.data(), near, capacity)
+                      : shuttle_cycle_price(times.data(), near, capacity))
+            << plan;
+      }
+    }
+  }
+  const int32_t lone[] = {42};
+  EXPECT_EQ(42, escort_cycle_price(lone, 1, 1));
+  EXPECT_EQ(42, shuttle_cycle_price(lone, 1, 1));
+  EXPECT_EQ(0, near_after_cycle(1, 1));
 }
 
 }  // namespace

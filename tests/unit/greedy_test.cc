@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "support/cycle_model.h"
 
 namespace {
 
@@ -47,24 +52,63 @@ TEST(GreedyTest, KeepsTheCheaperCycleAndTiesGoToEscort) {
   }
 }
 
-// Every cycle but the last moves capacity * (capacity - 1) people for good,
-// so 50 people take 25 cycles with capacity 2, 2 with capacity 7, 1 with 50.
-TEST(GreedyTest, CycleCountFollowsCapacity) {
-  std::vector<int32_t> times(max_people);
-  std::iota(times.begin(), times.end(), 1);
-  for (int32_t capacity = 2; capacity <= max_people; ++capacity) {
-    const int32_t moved = capacity * (capacity - 1);
-    const int32_t expected = (max_people - 1 + moved - 1) / moved;
+// The planner prices the cycles from how many are left; its log and total
+// must be those of the rule on trial states for every group, ties and
+// negative times included.
+TEST(GreedyTest, ChoosesAsTheRuleOnTrialStatesDoes) {
+  std::mt19937 random(2027);
+  for (int round = 0; round < 600; ++round) {
+    // A tenth of the groups up to the largest, with small boats, so that
+    // they take many cycles.
+    const bool large = round % 10 == 0;
+    const auto people =
+        static_cast<int32_t>(1 + random() % (large ? max_people : 60));
+    const int32_t top = round % 3 == 0 ? 4 : 1000000;
+    std::uniform_int_distribution<int32_t> spread(round % 4 == 0 ? -3 : 1, top);
+    std::vector<int32_t> times(static_cast<size_t>(people));
+    for (int32_t& t : times) t = spread(random);
+    std::sort(times.begin(), times.end());
+    const auto boats =
+        static_cast<uint32_t>(large ? std::min(people - 1, 6) : people - 1);
+    const auto capacity =
+        people == 1 ? 1 : static_cast<int32_t>(2 + random() % boats);
+    SCOPED_TRACE(::testing::PrintToString(times) + " with capacity " +
+                 std::to_string(capacity));
+    int64_t expected = 0;
+    const std::string rule = model_plan(times, capacity, &expected);
     cycle_log log{};
-    plan_cycles(times.data(), max_people, capacity, &log);
-    EXPECT_EQ(expected, log.length) << "capacity " << capacity;
-    if (capacity == 2) {
-      EXPECT_EQ(25, log.length);
-    }
-    if (capacity == 7) {
-      EXPECT_EQ(2, log.length);
+    EXPECT_EQ(expected, plan_cycles(times.data(), people, capacity, &log));
+    EXPECT_EQ(rule, log_string(log));
+  }
+}
+
+// Every cycle but the last moves capacity * (capacity - 1) people for good,
+// so 50 people take 25 cycles with capacity 2, 2 with capacity 7, 1 with 50;
+// the largest group takes the most, and the log holds them.
+TEST(GreedyTest, CycleCountFollowsCapacity) {
+  for (const int32_t people : {50, max_people}) {
+    std::vector<int32_t> times(static_cast<size_t>(people));
+    std::iota(times.begin(), times.end(), 1);
+    for (int32_t capacity = 2; capacity <= people; ++capacity) {
+      const int32_t moved = capacity * (capacity - 1);
+      const int32_t expected = (people - 1 + moved - 1) / moved;
+      cycle_log log{};
+      plan_cycles(times.data(), people, capacity, &log);
+      EXPECT_EQ(expected, log.length)
+          << people << " people, capacity " << capacity;
     }
   }
+  std::vector<int32_t> times(50);
+  std::iota(times.begin(), times.end(), 1);
+  cycle_log log{};
+  for (const auto& c : {std::pair<int32_t, int32_t>{2, 25}, {7, 2}, {50, 1}}) {
+    plan_cycles(times.data(), 50, c.first, &log);
+    EXPECT_EQ(c.second, log.length) << "capacity " << c.first;
+  }
+  std::vector<int32_t> most(static_cast<size_t>(max_people));
+  std::iota(most.begin(), most.end(), 1);
+  plan_cycles(most.data(), max_people, 2, &log);
+  EXPECT_EQ(max_cycles, log.length);
 }
 
 }  // namespace

@@ -33,11 +33,14 @@ struct scripted_name {
 class scripted_numbers final : public number_source {
  public:
   // counted: the people are the count of the times, as on a batch's line;
+  // most: the people it takes at most, by default as many as the dialogue;
   // names: one a time, where the script has them.
   explicit scripted_numbers(std::vector<answer> script, bool counted = false,
+                            int32_t most = dialogue_max_people,
                             std::vector<scripted_name> names = {})
       : script_(std::move(script)),
         counted_(counted),
+        most_(most),
         names_(std::move(names)) {}
   number_read next(asked_value value, int32_t index) override {
     asked += value == asked_value::people     ? "P"
@@ -51,6 +54,7 @@ class scripted_numbers final : public number_source {
   void slipped(const refusal& /*r*/) override { asked += "!"; }
 
   bool counts_times() const override { return counted_; }
+  int32_t most_people() const override { return most_; }
 
   // A script without names is the dialogue's, which notes no name asked.
   person_name name_of(int32_t index) override {
@@ -68,6 +72,7 @@ class scripted_numbers final : public number_source {
  private:
   std::vector<answer> script_;
   bool counted_;
+  int32_t most_;
   std::vector<scripted_name> names_;
   size_t next_ = 0;
 };
@@ -96,6 +101,7 @@ TEST(GroupRulesTest, ChecksInTheDocumentedOrderAndStopsAtTheFirstRefusal) {
     refusal_kind kind = refusal_kind::missing;
     int32_t lowest = 0;
     bool counted = false;  // the people are the count of the times
+    int32_t most = dialogue_max_people;  // people at most
   } cases[] = {
       {"a group", {n(2), n(2), n(5), n(-3)}, greedy, at_once, "PC12", plan},
       {"people not a number",
@@ -269,6 +275,31 @@ TEST(GroupRulesTest, ChecksInTheDocumentedOrderAndStopsAtTheFirstRefusal) {
        refusal_kind::out_of_range,
        1,
        true},
+      // The command line and a batch take larger groups than the dialogue.
+      {"more people than the dialogue takes",
+       {n(max_people), n(0)},
+       greedy,
+       at_once,
+       "PC",
+       refused,
+       asked_value::capacity,
+       0,
+       refusal_kind::out_of_range,
+       2,
+       false,
+       max_people},
+      {"more people than any way in takes",
+       {n(max_people + 1), n(2)},
+       greedy,
+       at_once,
+       "PC",
+       refused,
+       asked_value::people,
+       0,
+       refusal_kind::out_of_range,
+       1,
+       true,
+       max_people},
       {"a read fails",
        {n(3), failed},
        greedy,
@@ -281,8 +312,8 @@ TEST(GroupRulesTest, ChecksInTheDocumentedOrderAndStopsAtTheFirstRefusal) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    scripted_numbers source(c.script, c.counted);
-    crossing_group group{};
+    scripted_numbers source(c.script, c.counted, c.most);
+    crossing_group group;
     const group_outcome o = read_group(&source, c.mode, c.rule, &group);
     EXPECT_EQ(c.asked, source.asked);
     EXPECT_EQ(c.verdict, o.verdict);
@@ -293,6 +324,10 @@ TEST(GroupRulesTest, ChecksInTheDocumentedOrderAndStopsAtTheFirstRefusal) {
     EXPECT_EQ(c.script[0].number, o.refused.people);
     if (c.kind == refusal_kind::out_of_range) {
       EXPECT_EQ(c.lowest, o.refused.range.lowest);
+    }
+    if (c.value == asked_value::people &&
+        c.kind == refusal_kind::out_of_range) {
+      EXPECT_EQ(c.most, o.refused.range.highest);
     }
     EXPECT_EQ(c.kind == refusal_kind::unreadable ? EIO : 0, o.refused.error);
   }
@@ -349,7 +384,7 @@ TEST(GroupRulesTest, AsksAgainForEachSlipAsSoonAsItIsRead) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     scripted_numbers source(c.script);
-    crossing_group group{};
+    crossing_group group;
     const group_outcome o =
         read_group(&source, c.mode, boat_of_one_rule::answer_at_once, &group,
                    slip_rule::ask_again);
@@ -557,7 +592,7 @@ TEST(GroupRulesTest, ChecksEachNameBeforeItsTimeInTheDocumentedOrder) {
     const int32_t people = static_cast<int32_t>(c.names.size());
     std::vector<answer> script = {n(people), n(c.capacity)};
     for (int32_t k = 1; k <= people; ++k) script.push_back(n(2 * k));
-    scripted_numbers source(script, false, c.names);
+    scripted_numbers source(script, false, max_people, c.names);
     crossing_group group{};
     const group_outcome o =
         read_group(&source, plan_mode::greedy, c.rule, &group);
@@ -579,10 +614,53 @@ TEST(GroupRulesTest, ChecksEachNameBeforeItsTimeInTheDocumentedOrder) {
   }
 }
 
+// The names of the largest group are held to their rules up to its last
+// person, whose name may repeat any earlier one.
+TEST(GroupRulesTest, ChecksTheNamesOfTheLargestGroup) {
+  const struct {
+    int32_t repeated;  // the place whose name the last person takes, or 0
+    int32_t people;
+  } cases[] = {{0, max_people},
+               {1, max_people},
+               {max_people - 1, max_people},
+               {0, max_people + 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << "repeating place " << c.repeated << " of " << c.people);
+    std::vector<answer> script = {n(c.people), n(2)};
+    std::vector<scripted_name> names;
+    for (int32_t k = 1; k <= c.people; ++k) {
+      script.push_back(n(k));
+      const int32_t place = k == c.people && c.repeated > 0 ? c.repeated : k;
+      names.push_back(
+          scripted_name{true, std::string(28, 'n') + std::to_string(place)});
+    }
+    scripted_numbers source(script, false, max_people, names);
+    crossing_group group{};
+    const group_outcome o = read_group(
+        &source, plan_mode::greedy, boat_of_one_rule::answer_at_once, &group);
+    if (c.people > max_people) {
+      ASSERT_EQ(group_verdict::refused, o.verdict);
+      EXPECT_EQ(asked_value::people, o.refused.value);
+      EXPECT_EQ(refusal_kind::out_of_range, o.refused.kind);
+    } else if (c.repeated > 0) {
+      ASSERT_EQ(group_verdict::refused, o.verdict);
+      EXPECT_EQ(asked_value::name, o.refused.value);
+      EXPECT_EQ(c.people, o.refused.index);
+      EXPECT_EQ(refusal_kind::used_twice, o.refused.kind);
+    } else {
+      ASSERT_EQ(group_verdict::plan, o.verdict);
+      const person_name& last = group.name_of[c.people - 1];
+      EXPECT_EQ(names.back().text,
+                std::string(last.text, static_cast<size_t>(last.length)));
+    }
+  }
+}
+
 // What an accepted group holds is what was read, in the order given.
 TEST(GroupRulesTest, FillsTheGroupAsRead) {
   scripted_numbers source({n(3), n(9), n(7), n(-2), n(7)});
-  crossing_group group{};
+  crossing_group group;
   const group_outcome o = read_group(&source, plan_mode::greedy,
                                      boat_of_one_rule::answer_at_once, &group);
   ASSERT_EQ(group_verdict::plan, o.verdict);

@@ -102,7 +102,12 @@ TEST(NumberReaderTest, AWordIsASignAndDigitsAlone) {
   }
 }
 
-bool ends_at_comma(char c) { return c == ','; }
+// The comma alone ends a token.
+token_ends comma_ends() {
+  token_ends ends{};
+  ends.marked[static_cast<unsigned char>(',')] = true;
+  return ends;
+}
 
 // A token with '=' is split at its first one, in blocks of every size, and
 // is read to its end either way, so that the next token starts after it.
@@ -143,8 +148,7 @@ TEST(NumberReaderTest, ANamedTokenIsItsNameBeforeTheFirstEquals) {
         ASSERT_TRUE(in.fill());
         token_name name{};
         int32_t value = -1;
-        EXPECT_EQ(c.status,
-                  read_named_token(&in, ends_at_comma, &name, &value));
+        EXPECT_EQ(c.status, read_named_token(&in, comma_ends(), &name, &value));
         if (c.status == read_status::ok) {
           EXPECT_EQ(c.value, value);
         }

@@ -45,8 +45,10 @@ TEST(OutputTest, NumbersInPlainDecimal) {
     EXPECT_EQ(c.text, std::string(text, static_cast<size_t>(length)));
   }
   // Digits go two at a time, so every count of digits and every pair of
-  // them is tried, on both sides of zero, and at every power of ten.
-  std::vector<int64_t> values;
+  // them is tried, on both sides of zero, and at every power of ten; and
+  // where a magnitude no longer fits in 32 bits.
+  std::vector<int64_t> values = {4294967295LL, 4294967296LL, -4294967295LL,
+                                 -4294967296LL, -4294967297LL};
   for (int64_t v = -20000; v <= 20000; ++v) values.push_back(v);
   for (int64_t power = 10; power <= INT64_MAX / 10; power *= 10) {
     for (int64_t v : {power - 1, power, power + 1, -power, -power + 1}) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -48,7 +49,15 @@ std::string check_crossing(const crossing_group& group, const trip_list& list,
                " takes someone from the wrong bank";
       side = go ? 1 : 0;
     }
-    clock += trip_duration(list, i, group);
+    int32_t slowest = INT32_MIN;
+    for (int32_t k = t.first; k < t.first + t.count; ++k) {
+      slowest = std::max(slowest, group.given[list.names[k]]);
+    }
+    if (trip_duration(list, i) != slowest)
+      return "trip " + std::to_string(i) + " takes " +
+             std::to_string(trip_duration(list, i)) + ", not " +
+             std::to_string(slowest);
+    clock += slowest;
   }
   for (int side : across) {
     if (side == 0) return "somebody is left behind";
@@ -73,15 +82,28 @@ TEST(TripListTest, EveryPlanOfTheLargestGroupFitsAndCanBeRowed) {
   }
   // A plan past the bounds would stop the test where the recorder meets
   // it; the longest plans show how close to the bounds they come.
+  // Every small boat, boats about the square root of the group, where the
+  // shortest plan's levels and blocks are both many, and the largest ones.
+  std::vector<int32_t> capacities;
+  for (int32_t capacity = 2; capacity <= 12; ++capacity) {
+    capacities.push_back(capacity);
+  }
+  for (int32_t capacity : {16, 31, 32, 33, 45, 100, 250, 499, 500, 501}) {
+    capacities.push_back(capacity);
+  }
+  for (int32_t capacity = max_people - 2; capacity <= max_people + 1;
+       ++capacity) {
+    capacities.push_back(capacity);
+  }
   int32_t longest = 0;
   int32_t most_named = 0;
   for (const auto& times : groups) {
-    for (int32_t capacity = 2; capacity <= max_people + 1; ++capacity) {
+    for (int32_t capacity : capacities) {
+      const crossing_group group = group_of(times, capacity);
       for (plan_mode mode : {plan_mode::greedy, plan_mode::shortest}) {
         SCOPED_TRACE("capacity " + std::to_string(capacity) +
                      (mode == plan_mode::greedy ? ", greedy" : ", shortest") +
                      ", times from " + std::to_string(times[0]));
-        const crossing_group group = group_of(times, capacity);
         trip_list list;
         const int64_t total = plan_crossing(group, mode, &list);
         EXPECT_EQ("", check_crossing(group, list, total));
