@@ -639,10 +639,11 @@ TEST(PipedRunTest, TheLargestGroupsAsTimesAndAsBatchLines) {
   expect_ended(result, 0);
   size_t at = 0;
   for (const int64_t total : totals) {
-    const std::string end = ", \"total\": " + std::to_string(total) + "}";
+    const std::string end =
+        in_program_line_ends(", \"total\": " + std::to_string(total) + "}\n");
     const size_t line_end = result.out.find('\n', at);
     ASSERT_NE(std::string::npos, line_end);
-    const std::string object = result.out.substr(at, line_end - at);
+    const std::string object = result.out.substr(at, line_end + 1 - at);
     EXPECT_EQ(end, object.substr(object.rfind(", \"total\": ")));
     at = line_end + 1;
   }
