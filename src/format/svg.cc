@@ -1,12 +1,14 @@
 #include "format/svg.h"
 
+#include <cstring>
+
 #include "format/svg_chevrons.h"
 #include "format/svg_plan.h"
 #include "format/text.h"
+#include "io/number_writer.h"
 
 namespace {
 
-constexpr int32_t margin = 20;
 constexpr int32_t label_size = 16;
 constexpr int32_t tick_size = 15;
 
@@ -59,30 +61,30 @@ const char capacity_one_style[] =
 const struct {
   const char* kind;
   const char* words;
-  int32_t length;
   int32_t chevrons;  // 0 for none, 1 pointing right, -1 pointing left
-} key[] = {{"key-start", "on the start bank", 17, 0},
-           {"key-go", "going across", 12, 1},
-           {"key-return", "coming back", 11, -1},
-           {"key-far", "on the far bank", 15, 0}};
+} key[] = {{"key-start", "on the start bank", 0},
+           {"key-go", "going across", 1},
+           {"key-return", "coming back", -1},
+           {"key-far", "on the far bank", 0}};
 // Three chevrons, as far in from either edge.
 constexpr int32_t swatch_width =
     2 * svg_chevron_pitch + svg_chevron_width + 2 * svg_chevron_inset;
 
-int32_t key_item_width(int32_t length) {
+int32_t key_item_width(const char* words) {
+  const auto length = static_cast<int32_t>(std::strlen(words));
   return swatch_width + 8 + text_width(length, label_size) + 24;
 }
 
 int32_t key_width() {
-  int32_t width = margin;
-  for (const auto& item : key) width += key_item_width(item.length);
+  int32_t width = svg_margin;
+  for (const auto& item : key) width += key_item_width(item.words);
   return width;
 }
 
 void write_key(output* out) {
   out->write("<g class=\"key\">");
   out->end_line();
-  int32_t x = margin;
+  int32_t x = svg_margin;
   for (const auto& item : key) {
     out->write("<rect class=\"");
     out->write_text(item.kind);
@@ -93,14 +95,14 @@ void write_key(output* out) {
     out->write("\" height=\"24\"/><text x=\"");
     out->write_number(x + swatch_width + 8);
     out->write("\" y=\"22\">");
-    out->write(item.words, item.length);
+    out->write_text(item.words);
     out->write("</text>");
     out->end_line();
     if (item.chevrons != 0) {
       write_chevrons(out, item.chevrons > 0, svg_box{x, swatch_width, 0}, 4,
                      svg_cover{nullptr, 0, 0});
     }
-    x += key_item_width(item.length);
+    x += key_item_width(item.words);
   }
   out->write("</g>");
   out->end_line();
@@ -127,6 +129,13 @@ void write_root(output* out, int64_t width, int64_t height,
   out->write_text(style_text);
 }
 
+void write_page(output* out) {
+  out->write(
+      "<rect class=\"page\" width=\"100%\" height=\"100%\" "
+      "fill=\"#ffffff\"/>");
+  out->end_line();
+}
+
 // Says in the markup how clock maps to x, for readers of the markup.
 void write_scale(output* out, const svg_scale& scale) {
   out->write("<desc>In every lane, x = ");
@@ -141,7 +150,7 @@ int64_t larger(int64_t a, int64_t b) { return a > b ? a : b; }
 
 // The lanes' labels set where clock 0 is.
 int32_t plot_left(const crossing_group& group) {
-  return margin + lane_labels_width(group) + 10;
+  return svg_margin + lane_labels_width(group) + 10;
 }
 
 // The time axis grows with the trips, so that a long plan keeps its short
@@ -175,7 +184,7 @@ svg_text picture_title(const crossing_group& group, const shown_plan* plans,
 
 // Bold letters are wider than the digits that text_width is made for.
 int64_t heading_room(const svg_text& heading) {
-  return 2 * margin + text_width(heading.length, svg_heading_size + 4);
+  return 2 * svg_margin + text_width(heading.length, svg_heading_size + 4);
 }
 
 }  // namespace
@@ -183,8 +192,8 @@ int64_t heading_room(const svg_text& heading) {
 void write_svg(output* out, const crossing_group& group,
                const shown_plan* plans, int32_t count) {
   const svg_frame frame = make_frame(group, plans, count);
-  int64_t width =
-      pixel_x(frame.scale, frame.axis_end) + 1 + frame.tick_gap / 2 + margin;
+  int64_t width = pixel_x(frame.scale, frame.axis_end) + 1 +
+                  frame.tick_gap / 2 + svg_margin;
   width = larger(width, key_width());
   for (int32_t k = 0; k < count; ++k) {
     width = larger(width, heading_room(plan_heading(group, plans[k])));
@@ -193,10 +202,7 @@ void write_svg(output* out, const crossing_group& group,
   write_root(out, width, rows * svg_row + 8, picture_title(group, plans, count),
              style);
   write_scale(out, frame.scale);
-  out->write(
-      "<rect class=\"page\" width=\"100%\" height=\"100%\" "
-      "fill=\"#ffffff\"/>");
-  out->end_line();
+  write_page(out);
   write_key(out);
   for (int32_t k = 0; k < count; ++k) {
     const int32_t top = (1 + k * plan_rows(group.people)) * svg_row;
@@ -215,17 +221,13 @@ void write_svg_capacity_one(output* out, int64_t people, const plan_mode* modes,
       static_cast<int32_t>(sizeof capacity_one_text - 1);
   const int64_t width =
       larger(larger(600, heading_room(heading)),
-             2 * margin + text_width(reason_length, label_size));
+             2 * svg_margin + text_width(reason_length, label_size));
   write_root(out, width, 112, heading, capacity_one_style);
-  out->write(
-      "<rect class=\"page\" width=\"100%\" height=\"100%\" "
-      "fill=\"#ffffff\"/>");
-  out->end_line();
-  out->write("<text class=\"heading\" x=\"20\" y=\"44\">");
-  out->write(heading.text, heading.length);
-  out->write("</text>");
-  out->end_line();
-  out->write("<text x=\"20\" y=\"84\">");
+  write_page(out);
+  write_svg_heading(out, heading, 0);
+  out->write("<text x=\"");
+  out->write_number(svg_margin);
+  out->write("\" y=\"84\">");
   out->write(capacity_one_text);
   out->write("</text>");
   out->end_line();

@@ -3,6 +3,7 @@
 #include "format/svg_chevrons.h"
 #include "format/svg_marks.h"
 #include "format/svg_text.h"
+#include "io/number_writer.h"
 
 namespace {
 

@@ -88,16 +88,18 @@ void write_axis(output* out, const svg_frame& frame, int64_t total,
   out->end_line();
 }
 
-void write_heading(output* out, const svg_text& heading, int32_t top) {
-  out->write("<text class=\"heading\" x=\"20\" y=\"");
+}  // namespace
+
+void write_svg_heading(output* out, const svg_text& heading, int32_t top) {
+  out->write("<text class=\"heading\" x=\"");
+  out->write_number(svg_margin);
+  out->write("\" y=\"");
   out->write_number(top + 44);
   out->write("\">");
   out->write(heading.text, heading.length);
   out->write("</text>");
   out->end_line();
 }
-
-}  // namespace
 
 int32_t plan_rows(int32_t people) { return heading_rows + people + axis_rows; }
 
@@ -117,7 +119,7 @@ void write_svg_plan(output* out, const crossing_group& group,
   out->write_text(plan_name(plan.mode));
   out->write("\">");
   out->end_line();
-  write_heading(out, plan_heading(group, plan), top);
+  write_svg_heading(out, plan_heading(group, plan), top);
   const int32_t lanes_top = top + heading_rows * svg_row;
   const int32_t axis_y = lanes_top + group.people * svg_row;
   write_grid(out, frame, plan.total, lanes_top, axis_y);

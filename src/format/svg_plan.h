@@ -14,6 +14,9 @@
 #include "plan/plan.h"
 
 constexpr int32_t svg_heading_size = 22;
+// How far the picture's text keeps from its left edge, and its lanes and
+// axis from the right edge.
+constexpr int32_t svg_margin = 20;
 
 // How the plans of one picture are drawn alike.
 struct svg_frame {
@@ -27,6 +30,9 @@ int32_t plan_rows(int32_t people);
 
 // The plan's heading, such as "Greedy plan: 4 people, boat of 2, total 17".
 svg_text plan_heading(const crossing_group& group, const shown_plan& plan);
+
+// Writes a heading whose row begins at y = top.
+void write_svg_heading(output* out, const svg_text& heading, int32_t top);
 
 // Writes the plan's whole group of elements, from y = top down.
 // REQUIRES: group ordered; plan.list made for it in plan.mode; no time

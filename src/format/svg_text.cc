@@ -32,11 +32,6 @@ void add_group_size(svg_text* line, int64_t people, int32_t capacity) {
   add_number(line, capacity);
 }
 
-int32_t digit_count(int64_t value) {
-  char text[max_number_length];
-  return format_number(value, text);
-}
-
 // Nine in sixteen of the font size is about the widest digit; letters
 // average less, so text measured so never runs past its room.
 int32_t text_width(int32_t characters, int32_t font_size) {

@@ -25,9 +25,6 @@ void add_plan_name(svg_text* line, const plan_mode* modes, int32_t count);
 // ": 5 people, boat of 3", or ": 1 person, ...".
 void add_group_size(svg_text* line, int64_t people, int32_t capacity);
 
-// How many digits value has in plain decimal.
-int32_t digit_count(int64_t value);
-
 // A width in pixels that holds this many characters at this font size, for
 // the digits and letters of a sans-serif font.
 int32_t text_width(int32_t characters, int32_t font_size);
