@@ -77,6 +77,8 @@ void write_fault(output* err, const command_line& line) {
       {usage_fault::missing_value, "option ", " needs a value"},
       {usage_fault::unknown_format, "unknown format ",
        "; it must be text, table or json"},
+      {usage_fault::unknown_axis, "unknown axis ",
+       "; it must be clock or trips"},
       {usage_fault::times_without_capacity, "time ",
        " is given without a capacity (--capacity=C)"},
       {usage_fault::capacity_without_times, "capacity ",
@@ -92,6 +94,9 @@ void write_fault(output* err, const command_line& line) {
        "--compare needs the group on the command line", ""},
       {usage_fault::svg_without_group,
        "--format=svg needs the group on the command line", ""},
+      {usage_fault::explain_without_group,
+       "--explain needs the group on the command line or --batch", ""},
+      {usage_fault::axis_without_svg, "--axis needs --format=svg", ""},
   };
   for (const auto& w : words) {
     if (w.fault != line.fault) continue;
@@ -160,9 +165,11 @@ void report_write_error(output* err, int error) {
 void write_help(output* out) {
   out->write(
       "river_crossing [--optimal] [--format=text|table]\n"
-      "river_crossing [--optimal | --compare] [--format=text|table|json|svg]\n"
+      "river_crossing [--optimal | --compare] [--explain]\n"
+      "               [--format=text|table|json|svg] [--axis=clock|trips]\n"
       "               --capacity=C TIME...\n"
-      "river_crossing --batch [--optimal | --compare] [--format=json]\n"
+      "river_crossing --batch [--optimal | --compare] [--explain] "
+      "[--format=json]\n"
       "river_crossing --help | --version\n"
       "\n"
       "Plans how a group crosses a river in one boat that somebody has to\n"
@@ -176,6 +183,10 @@ void write_help(output* out) {
       "  --optimal         print a shortest crossing, not the greedy plan\n"
       "  --compare         print the greedy plan, then a shortest (with "
       "TIMEs)\n"
+      "  --explain         say why each plan is so: each greedy cycle's two\n"
+      "                    costs and the one kept, or who makes the returns\n"
+      "  --axis=A          a picture's axis: clock (the default), or trips,\n"
+      "                    one equal column per trip (with svg)\n"
       "  --batch           plan each line of standard input (C TIME...) as a\n"
       "                    group, and write one JSON object a line\n"
       "  -h, --help        show this help and exit\n"

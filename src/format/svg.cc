@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "format/svg_band.h"
 #include "format/svg_chevrons.h"
 #include "format/svg_plan.h"
 #include "format/text.h"
@@ -20,9 +21,14 @@ const char style[] =
     "<style>\n"
     "text{font-family:sans-serif;font-size:16px;fill:#1a1a1a}\n"
     ".heading{font-size:22px;font-weight:bold}\n"
-    ".lane,.lane-heading{text-anchor:end}\n"
-    ".lane-heading{font-size:14px;fill:#555555}\n"
-    ".tick,.total{font-size:15px;text-anchor:middle}\n"
+    ".lane,.lane-heading,.axis-heading{text-anchor:end}\n"
+    ".lane-heading,.axis-heading,.trip{font-size:14px;fill:#555555}\n"
+    ".tick,.total,.takes,.clock{font-size:15px;text-anchor:middle}\n"
+    ".trip,.cycle-label{text-anchor:middle}\n"
+    ".cycle-label,.reason{font-size:12px}\n"
+    ".cycle{stroke:#ffffff;stroke-width:1}\n"
+    ".cycle-escort{fill:#e6e6e6}\n"
+    ".cycle-shuttle{fill:#dfe7f1}\n"
     ".total{font-weight:bold;fill:#b3261e}\n"
     ".start,.key-start{fill:#ebe3cc}\n"
     ".far,.key-far{fill:#cde5c3}\n"
@@ -136,11 +142,14 @@ void write_page(output* out) {
   out->end_line();
 }
 
-// Says in the markup how clock maps to x, for readers of the markup.
-void write_scale(output* out, const svg_scale& scale) {
+// Says in the markup how clock, or the trips done, maps to x, for readers
+// of the markup.
+void write_scale(output* out, const svg_frame& frame) {
+  const svg_scale& scale = frame.scale;
   out->write("<desc>In every lane, x = ");
   out->write_number(scale.left);
-  out->write(" + clock * ");
+  out->write_text(frame.axis == time_axis::trips ? " + trips done * "
+                                                 : " + clock * ");
   write_decimal(out, svg_decimal{scale.units, scale.decimals});
   out->write(".</desc>");
   out->end_line();
@@ -153,20 +162,63 @@ int32_t plot_left(const crossing_group& group) {
   return svg_margin + lane_labels_width(group) + 10;
 }
 
+int32_t most_trips(const shown_plan* plans, int32_t count) {
+  int32_t trips = 0;
+  for (int32_t k = 0; k < count; ++k) {
+    trips = static_cast<int32_t>(larger(trips, plans[k].list->length));
+  }
+  return trips;
+}
+
 // The time axis grows with the trips, so that a long plan keeps its short
 // trips wide enough to see.  A plan that takes no time still gets an axis
 // from 0 to 1, so that the marks of its trips have room on it.
-svg_frame make_frame(const crossing_group& group, const shown_plan* plans,
-                     int32_t count) {
+svg_frame clock_frame(const crossing_group& group, const shown_plan* plans,
+                      int32_t count) {
   int64_t axis_end = 1;
-  int32_t trips = 0;
   for (int32_t k = 0; k < count; ++k) {
     axis_end = larger(axis_end, plans[k].total);
-    trips = static_cast<int32_t>(larger(trips, plans[k].list->length));
   }
+  const int32_t trips = most_trips(plans, count);
   const int32_t width = trips > 60 ? 16 * trips : 960;
-  return svg_frame{choose_scale(svg_plot{plot_left(group), width}, axis_end),
-                   axis_end, text_width(digit_count(axis_end), tick_size) + 24};
+  const int32_t tick_gap = text_width(digit_count(axis_end), tick_size) + 24;
+  return svg_frame{time_axis::clock,
+                   choose_scale(svg_plot{plot_left(group), width}, axis_end),
+                   axis_end, tick_gap, plans[0].reasons != nullptr};
+}
+
+// What one trip's column needs: room for its number and for what it takes
+// and the clock after it, the total in bold.
+int64_t column_need(int32_t trip, int32_t duration, int64_t clock, bool last) {
+  const int64_t number =
+      svg_trip_number_digit * digit_count(trip) + svg_trip_number_spare;
+  const int64_t takes = text_width(digit_count(duration), tick_size) + 8;
+  const int64_t after =
+      text_width(digit_count(clock), tick_size + (last ? 4 : 0)) + 8;
+  return larger(number, larger(takes, after));
+}
+
+// One column width for the whole picture, as wide as its widest label
+// needs, and wider where a short plan leaves room.
+svg_frame trips_frame(const crossing_group& group, const shown_plan* plans,
+                      int32_t count) {
+  constexpr int64_t narrowest = 24;
+  constexpr int64_t widest_spread = 120;
+  const int32_t trips = most_trips(plans, count);
+  int64_t column = larger(
+      narrowest, 960 / trips < widest_spread ? 960 / trips : widest_spread);
+  for (int32_t k = 0; k < count; ++k) {
+    const trip_list& list = *plans[k].list;
+    int64_t clock = 0;
+    for (int32_t i = 0; i < list.length; ++i) {
+      const int32_t duration = trip_duration(list, i, group);
+      clock += duration;
+      column = larger(
+          column, column_need(i + 1, duration, clock, i + 1 == list.length));
+    }
+  }
+  return svg_frame{time_axis::trips, svg_scale{plot_left(group), column, 0},
+                   trips, 0, plans[0].reasons != nullptr};
 }
 
 svg_text picture_title(const crossing_group& group, const shown_plan* plans,
@@ -187,25 +239,38 @@ int64_t heading_room(const svg_text& heading) {
   return 2 * svg_margin + text_width(heading.length, svg_heading_size + 4);
 }
 
-}  // namespace
-
-void write_svg(output* out, const crossing_group& group,
-               const shown_plan* plans, int32_t count) {
-  const svg_frame frame = make_frame(group, plans, count);
+// Every plan's heading and reasons fit, and the clock's last tick label,
+// which stands centred on its tick.
+int64_t picture_width(const crossing_group& group, const shown_plan* plans,
+                      int32_t count, const svg_frame& frame) {
   int64_t width = pixel_x(frame.scale, frame.axis_end) + 1 +
                   frame.tick_gap / 2 + svg_margin;
   width = larger(width, key_width());
   for (int32_t k = 0; k < count; ++k) {
     width = larger(width, heading_room(plan_heading(group, plans[k])));
+    if (frame.explained) {
+      width = larger(width, svg_band_width(group, plans[k]));
+    }
   }
-  const int32_t rows = 1 + count * plan_rows(group.people);
-  write_root(out, width, rows * svg_row + 8, picture_title(group, plans, count),
-             style);
-  write_scale(out, frame.scale);
+  return width;
+}
+
+}  // namespace
+
+void write_svg(output* out, const crossing_group& group,
+               const shown_plan* plans, int32_t count, time_axis axis) {
+  const svg_frame frame = axis == time_axis::trips
+                              ? trips_frame(group, plans, count)
+                              : clock_frame(group, plans, count);
+  const int32_t plan_height = plan_rows(group.people, frame.explained);
+  const int32_t rows = 1 + count * plan_height;
+  write_root(out, picture_width(group, plans, count, frame), rows * svg_row + 8,
+             picture_title(group, plans, count), style);
+  write_scale(out, frame);
   write_page(out);
   write_key(out);
   for (int32_t k = 0; k < count; ++k) {
-    const int32_t top = (1 + k * plan_rows(group.people)) * svg_row;
+    const int32_t top = (1 + k * plan_height) * svg_row;
     write_svg_plan(out, group, plans[k], frame, top);
   }
   out->write("</svg>");

@@ -9,6 +9,10 @@
 #include "io/output.h"
 #include "plan/plan_mode.h"
 
+// How far the picture's text keeps from its left edge, and its lanes and
+// axis from the right edge.
+constexpr int32_t svg_margin = 20;
+
 struct svg_text {
   char text[160];
   int32_t length;

@@ -1,11 +1,14 @@
 #include "format/text.h"
 
+#include "format/reasons.h"
+
 // A return ends the "Go: " line before it, and the line that the last trip
 // leaves open is ended last.
 void print_moves(output* out, const crossing_group& group,
-                 const trip_list& list) {
+                 const trip_list& list, const plan_reasons* reasons) {
   for (int32_t i = 0; i < list.length; ++i) {
     const trip& t = list.trips[i];
+    if (reasons != nullptr) write_reason_before(out, group, list, *reasons, i);
     if (t.way == trip_way::back) {
       out->end_line();
       out->write("Return: ");

@@ -1,0 +1,45 @@
+// A plan's reasons in words, each on a line of its own, which text and
+// table write before the trips that they explain and a picture shows
+// beside them.  People are named by their times, as the trips name them.
+//
+// Before each cycle of the greedy plan:
+//   Cycle 1, start bank 1 2 5 10: escort takes 17, shuttle 15; shuttle kept
+//   as the cheaper.
+// and for a tie, "...; escort kept, as a tie goes to escort."  Before the
+// first trip of a shortest plan:
+//   Built so: 1 2 bring the boat back, and everybody else crosses once:
+//   16 13 11, then 9 8.
+// where nobody returns, "Built so: nobody brings the boat back, and
+// everybody crosses once: 1 7 4."
+
+#ifndef RIVER_CROSSING_FORMAT_REASONS_H_
+#define RIVER_CROSSING_FORMAT_REASONS_H_
+
+#include <cstdint>
+
+#include "io/output.h"
+#include "plan/group.h"
+#include "plan/reasons.h"
+#include "plan/trip_list.h"
+
+// Writes the words about the greedy plan's cycle, without a line end.
+// REQUIRES: 0 <= cycle < reasons.cycle_count.
+void write_cycle_reason(output* out, const crossing_group& group,
+                        const plan_reasons& reasons, int32_t cycle);
+
+// Writes the words about how a plan is built from its returns, without a
+// line end.
+// REQUIRES: reasons made with list.
+void write_build_reason(output* out, const crossing_group& group,
+                        const trip_list& list, const plan_reasons& reasons);
+
+// Writes as a whole line the reason that stands before trip i, if one does:
+// a greedy plan's before the first trip of each cycle, a shortest plan's
+// before its first trip.  Every cycle but the last ends with a return, so
+// no "Go: " line is left open before one.
+// REQUIRES: reasons made with list; 0 <= trip < list.length.
+void write_reason_before(output* out, const crossing_group& group,
+                         const trip_list& list, const plan_reasons& reasons,
+                         int32_t trip);
+
+#endif  // RIVER_CROSSING_FORMAT_REASONS_H_
