@@ -16,21 +16,28 @@ int32_t write_times(output* out, const crossing_group& group, place_set set) {
   return written;
 }
 
+// Whether trip i takes anybody across who never brings the boat back.
+bool takes_settlers(place_set returners, const trip_list& list, int32_t i) {
+  const trip& t = list.trips[i];
+  if (t.way != trip_way::go) return false;
+  for (int32_t k = t.first; k < t.first + t.count; ++k) {
+    if ((returners & place_bit(list.names[k])) == 0) return true;
+  }
+  return false;
+}
+
 // Writes those aboard trip i who never bring the boat back, in the order
-// they boarded, and returns how many there were.
-int32_t write_settlers(output* out, const crossing_group& group,
-                       const trip_list& list, place_set returners, int32_t i,
-                       int32_t groups_before) {
+// they boarded.
+void write_settlers(output* out, const crossing_group& group,
+                    place_set returners, const trip_list& list, int32_t i) {
   const trip& t = list.trips[i];
   int32_t written = 0;
   for (int32_t k = t.first; k < t.first + t.count; ++k) {
     const int32_t place = list.names[k];
     if ((returners & place_bit(place)) != 0) continue;
-    if (written == 0 && groups_before > 0) out->write(", then ");
     if (written++ > 0) out->write(" ");
     out->write_number(group.given[place]);
   }
-  return written;
 }
 
 }  // namespace
@@ -67,10 +74,9 @@ void write_build_reason(output* out, const crossing_group& group,
   }
   int32_t groups = 0;
   for (int32_t i = 0; i < list.length; ++i) {
-    if (list.trips[i].way != trip_way::go) continue;
-    if (write_settlers(out, group, list, reasons.returners, i, groups) > 0) {
-      ++groups;
-    }
+    if (!takes_settlers(reasons.returners, list, i)) continue;
+    if (groups++ > 0) out->write(", then ");
+    write_settlers(out, group, reasons.returners, list, i);
   }
   out->write(".");
 }

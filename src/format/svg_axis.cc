@@ -26,21 +26,22 @@ void write_line(output* out, const char* kind, int64_t x, const upright& y,
   out->end_line();
 }
 
-// Writes a text of kind whose x is half_clock / 2, to the thousandth.
-void open_text(output* out, const char* kind, const svg_scale& scale,
-               int64_t half_clock, int32_t y) {
+// Where a text stands: its x at half_clock / 2, to the thousandth, and its
+// baseline.
+struct text_place {
+  int64_t half_clock;
+  int32_t y;
+};
+
+void write_number_text(output* out, const char* kind, const svg_scale& scale,
+                       const text_place& at, int64_t number) {
   out->write("<text class=\"");
   out->write_text(kind);
   out->write("\" x=\"");
-  write_decimal(out, svg_decimal{milli_x(scale, half_clock), 3});
+  write_decimal(out, svg_decimal{milli_x(scale, at.half_clock), 3});
   out->write("\" y=\"");
-  out->write_number(y);
+  out->write_number(at.y);
   out->write("\">");
-}
-
-void write_number_text(output* out, const char* kind, const svg_scale& scale,
-                       int64_t half_clock, int32_t y, int64_t number) {
-  open_text(out, kind, scale, half_clock, y);
   out->write_number(number);
   out->write("</text>");
   out->end_line();
@@ -127,9 +128,10 @@ void write_column_labels(output* out, const svg_frame& frame,
     const int32_t duration = trip_duration(list, i, group);
     clock += duration;
     const int64_t middle = 2 * int64_t{i} + 1;
-    write_number_text(out, "takes", frame.scale, middle, axis_y + 20, duration);
+    write_number_text(out, "takes", frame.scale, {middle, axis_y + 20},
+                      duration);
     write_number_text(out, i + 1 == list.length ? "total" : "clock",
-                      frame.scale, middle, axis_y + 40, clock);
+                      frame.scale, {middle, axis_y + 40}, clock);
   }
 }
 
@@ -156,8 +158,8 @@ void write_trip_numbers(output* out, const svg_frame& frame,
         narrower_than(frame.scale, track.at[i + 1] - track.at[i], room)) {
       continue;
     }
-    write_number_text(out, "trip", frame.scale, track.at[i] + track.at[i + 1],
-                      lanes_top - 2, i + 1);
+    write_number_text(out, "trip", frame.scale,
+                      {track.at[i] + track.at[i + 1], lanes_top - 2}, i + 1);
   }
   out->write("</g>");
   out->end_line();

@@ -65,13 +65,19 @@ void write_full(output* out, const cycle_label& label) {
   out->write_number(label.other_cost);
 }
 
+// Where a cycle goes along the axis.
+struct axis_span {
+  int64_t from;
+  int64_t to;
+};
+
 // The label says as much as the cycle's span holds: the costs and the
 // choice, the choice alone, or nothing, which the title still says.
 void write_cycle_label(output* out, const cycle_reason& cycle,
-                       const svg_scale& scale, int64_t from, int64_t to,
+                       const svg_scale& scale, const axis_span& along,
                        int32_t y) {
   const cycle_label label = label_of(cycle);
-  const int64_t span = to - from;
+  const int64_t span = along.to - along.from;
   const bool full = !narrower_than(
       scale, span, text_width(full_length(label), words_size) + 4);
   if (!full &&
@@ -81,7 +87,7 @@ void write_cycle_label(output* out, const cycle_reason& cycle,
     return;
   }
   out->write("<text class=\"cycle-label\" x=\"");
-  write_decimal(out, svg_decimal{milli_x(scale, from + to), 3});
+  write_decimal(out, svg_decimal{milli_x(scale, along.from + along.to), 3});
   out->write("\" y=\"");
   out->write_number(y);
   out->write("\">");
@@ -114,7 +120,7 @@ void write_cycle(output* out, const crossing_group& group,
   write_cycle_reason(out, group, reasons, k);
   out->write("</title></rect>");
   out->end_line();
-  write_cycle_label(out, cycle, scale, from, to, top + 13);
+  write_cycle_label(out, cycle, scale, {from, to}, top + 13);
 }
 
 }  // namespace
