@@ -104,10 +104,14 @@ TEST(AllocationTest, NoneWhileTheProgramRuns) {
       {{"--compare", "--format=svg", "-c7"}, true},
       {{"--compare", "-c", "2", "--format=json"}, true},
       {{"--compare", "-c", "1", "--format=svg"}, true},
+      {{"--explain", "-c", "2", "--format=table"}, true},
+      {{"--compare", "--explain", "--axis=trips", "--format=svg", "-c2"},
+       true},
       {{"-c", "x"}, true},
       {{"--batch"}, false},
       {{"--batch", "--optimal"}, false},
       {{"--batch", "--compare"}, false},
+      {{"--batch", "--compare", "--explain"}, false},
   };
   for (const std::string& text : inputs) {
     for (const auto& line : command_lines) {

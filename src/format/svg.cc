@@ -12,6 +12,8 @@ namespace {
 
 constexpr int32_t label_size = 16;
 constexpr int32_t tick_size = 15;
+// The time axis's length for a plan of up to 60 trips.
+constexpr int32_t plot_width = 960;
 
 // The lanes' fills are declared by class alone, so that a reader of the
 // markup knows what each rect shows; the key's swatches and the marks share
@@ -180,7 +182,7 @@ svg_frame clock_frame(const crossing_group& group, const shown_plan* plans,
     axis_end = larger(axis_end, plans[k].total);
   }
   const int32_t trips = most_trips(plans, count);
-  const int32_t width = trips > 60 ? 16 * trips : 960;
+  const int32_t width = trips > 60 ? 16 * trips : plot_width;
   const int32_t tick_gap = text_width(digit_count(axis_end), tick_size) + 24;
   return svg_frame{time_axis::clock,
                    choose_scale(svg_plot{plot_left(group), width}, axis_end),
@@ -205,8 +207,9 @@ svg_frame trips_frame(const crossing_group& group, const shown_plan* plans,
   constexpr int64_t narrowest = 24;
   constexpr int64_t widest_spread = 120;
   const int32_t trips = most_trips(plans, count);
-  int64_t column = larger(
-      narrowest, 960 / trips < widest_spread ? 960 / trips : widest_spread);
+  const int64_t spread = plot_width / trips;
+  int64_t column =
+      larger(narrowest, spread < widest_spread ? spread : widest_spread);
   for (int32_t k = 0; k < count; ++k) {
     const trip_list& list = *plans[k].list;
     int64_t clock = 0;

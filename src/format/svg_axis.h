@@ -19,7 +19,7 @@ struct svg_frame {
   time_axis axis;
   svg_scale scale;   // under the trips axis, units is the column's width
   int64_t axis_end;  // the longest total shown, or the most trips
-  int32_t tick_gap;  // the fewest pixels between labelled ticks
+  int32_t tick_gap;  // the fewest pixels between labelled ticks; 0 for trips
   bool explained;    // every plan shows its reasons
 };
 

@@ -11,7 +11,7 @@
 #include "io/output.h"
 
 // What a picture's x runs along: the clock, or the trips done, one equal
-// column a trip, read where the clock is named below.
+// column a trip, for which the clock below is read as the trips done.
 enum class time_axis { clock, trips };
 
 struct svg_scale {

@@ -11,7 +11,8 @@ static_assert(int64_t{max_trips} * INT32_MIN > INT64_MIN &&
 
 namespace {
 
-// The greedy plan's reasons come from its log; a shortest plan has none.
+// The greedy plan's cycles come from its log; a shortest plan has none,
+// only its returns.
 void explain(const crossing_group& group, plan_mode mode, int32_t capacity,
              const cycle_log* log, const trip_list& list,
              plan_reasons* reasons) {
