@@ -566,7 +566,7 @@ TEST(ReasonsTest, TheBatchExplainsEveryLine) {
   kept_counts counts;
   for (size_t k = 0; k < groups.size(); ++k) {
     SCOPED_TRACE(describe(groups[k]));
-    for (int plan = 0; plan < 2; ++plan) {
+    for (size_t plan = 0; plan < 2; ++plan) {
       ordered_json object = objects[2 * k + 2 + plan];
       EXPECT_EQ(static_cast<int64_t>(k + 2), object["line"].get<int64_t>());
       object.erase("line");
