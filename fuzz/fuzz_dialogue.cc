@@ -21,6 +21,9 @@
 // under --compare, or with one CSV row under its header, in order, each
 // with the line's id under --id; a batch whose lines were all planned is
 // run again with its names cut off and must answer alike but for them.
+// Under --explain, each line of reasons in text and table is one
+// sentence, set aside before the plan is checked, and names stand in it
+// where the times did.
 
 #include <algorithm>
 #include <cstdint>
@@ -541,9 +544,27 @@ struct run_result {
   int status;
 };
 
+// The output without the lines that --explain adds to text and table, each
+// one sentence about a greedy cycle or how a shortest plan is built.
+std::string without_reasons(const std::string& output) {
+  std::string rest;
+  for (size_t at = 0; at < output.size();) {
+    const size_t end = std::min(output.find('\n', at), output.size() - 1);
+    const std::string line = output.substr(at, end + 1 - at);
+    const bool reason =
+        starts_with(line, "Cycle ") || starts_with(line, "Built so: ");
+    if (reason && !ends_with(line, ".\n")) fail("a broken reason", output);
+    if (!reason) rest += line;
+    at = end + 1;
+  }
+  return rest;
+}
+
 // Every outcome but a refusal writes nothing on the error stream.
-void check_success(const command_line& line, int status, const run_result& r,
-                   bool named) {
+void check_success(const command_line& line, int status,
+                   const run_result& given, bool named) {
+  run_result r = given;
+  if (line.request.explain) r.out = without_reasons(r.out);
   if (!r.err.empty()) fail("an error line without a fault", r.err);
   if (line.what != command::plan) {
     if (status != exit_ok || !ends_with(r.out, "\n"))
@@ -716,12 +737,19 @@ bool ends_batch_word(char c) {
 
 // Only the words after the capacity, and after the id under --id, are
 // TIMEs; a line that is a comment stays one, since its first word is kept.
+// A byte order mark that opens the input is no word: the batch skips it.
 plain_batch strip_batch_names(const std::string& in, bool ids) {
+  static const std::string byte_order_mark = "\xef\xbb\xbf";
   plain_batch plain;
   const size_t first_time = ids ? 2 : 1;
   int64_t number = 1;
   size_t word = 0;
-  for (size_t at = 0; at < in.size();) {
+  size_t start = 0;
+  if (in.compare(0, byte_order_mark.size(), byte_order_mark) == 0) {
+    plain.in = byte_order_mark;
+    start = byte_order_mark.size();
+  }
+  for (size_t at = start; at < in.size();) {
     if (in[at] == '\n' || ends_batch_word(in[at])) {
       if (in[at] == '\n') {
         ++number;

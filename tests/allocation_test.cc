@@ -138,6 +138,8 @@ std::vector<counted_run> run_every_case() {
       {{"--compare", "--format=svg", "-c7"}, true},
       {{"--compare", "-c", "2", "--format=json"}, true},
       {{"--compare", "-c", "1", "--format=svg"}, true},
+      {{"--explain", "-c", "2", "--format=table"}, true},
+      {{"--compare", "--explain", "--axis=trips", "--format=svg", "-c2"}, true},
       {{"-c", "x"}, true},
       {{"--format=table", "-c2", "Ann=1", "Zo\xc3\xab=2", "Cal=5"}, false},
       {{"--compare", "--format=svg", "-c2", "Ann=1", "<&>=2"}, false},
@@ -150,6 +152,12 @@ std::vector<counted_run> run_every_case() {
       {{"--batch", "--id", "--format=csv"}, false},
       {{"--batch", "--id", "--optimal"}, false},
       {{"--format=csv", "-c", "2"}, true},
+      {{"--batch", "--compare", "--explain"}, false},
+      {{"--batch", "--id", "--explain"}, false},
+      {{"--explain", "--format=table", "-c2", "Ann=1", "Zo\xc3\xab=2", "Cal=5"},
+       false},
+      {{"--compare", "--explain", "--format=svg", "-c2", "Ann=1", "<&>=2"},
+       false},
   };
   std::vector<counted_run> runs;
   for (const std::string& text : inputs) {

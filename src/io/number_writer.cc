@@ -8,21 +8,27 @@ constexpr char digit_pairs[] =
     "37383940414243444546474849505152535455565758596061626364656667686970717273"
     "7475767778798081828384858687888990919293949596979899";
 
-int32_t digit_count(uint64_t magnitude) {
-  int32_t count = 1;
-  for (; magnitude >= 100; magnitude /= 100) count += 2;
-  return magnitude >= 10 ? count + 1 : count;
+uint64_t magnitude_of(int64_t value) {
+  return value < 0 ? 0 - static_cast<uint64_t>(value)
+                   : static_cast<uint64_t>(value);
 }
 
 }  // namespace
 
-// The digits are made from the magnitude as an unsigned number, so that the
-// most negative value has one as well.  They are counted first and written
-// from the last one back, straight into place.
+// The magnitude is taken as an unsigned number, so that the most negative
+// value has one as well.
+int32_t digit_count(int64_t value) {
+  int32_t count = value < 0 ? 2 : 1;
+  uint64_t magnitude = magnitude_of(value);
+  for (; magnitude >= 100; magnitude /= 100) count += 2;
+  return magnitude >= 10 ? count + 1 : count;
+}
+
+// The digits are counted first and written from the last one back, straight
+// into place.
 int32_t format_number(int64_t value, char* text) {
-  uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value)
-                                 : static_cast<uint64_t>(value);
-  const int32_t length = (value < 0 ? 1 : 0) + digit_count(magnitude);
+  uint64_t magnitude = magnitude_of(value);
+  const int32_t length = digit_count(value);
   if (value < 0) text[0] = '-';
   char* at = text + length;
   for (; magnitude >= 100; magnitude /= 100) {

@@ -1,44 +1,15 @@
-// The model of one river crossing: the ordered crossing times, the record of
-// who is across and what the trips have cost, and the two ways of moving
-// people during one cycle of trips.  Both cycles are deterministic, so
-// running the same cycles from the same state always yields the same trips.
+// The two ways of moving people during one cycle of trips of a crossing,
+// which the greedy planner prices against each other and logs, run for now
+// on the record of who is across.
 
 #ifndef RIVER_CROSSING_PLAN_GREEDY_CYCLES_H_
 #define RIVER_CROSSING_PLAN_GREEDY_CYCLES_H_
 
 #include <cstdint>
 
-#include "plan/group.h"
-#include "plan/move_sink.h"
-
-// Who is across and what the trips so far have cost.  People are known by
-// their rank in the ascending order of times (0 is the fastest).
-struct crossing_state {
-  int32_t far_side[max_people];  // 1 when that rank is across, else 0
-  int32_t across_count;
-  // 64 bits so that no plan of max_people int32 times can overflow it.
-  int64_t total_time;
-};
+#include "plan/crossing_state.h"
 
 // The two ways of moving people during one cycle.
 enum class plan_kind : int32_t { escort = 1, shuttle = 2 };
-
-// Returns a state with nobody across and nothing spent.
-crossing_state fresh_state();
-
-// Applies one escort cycle: up to capacity trips on which the fastest person
-// takes the slowest ones across and comes back alone, unless the trip
-// finishes the crossing.
-// REQUIRES: times ascending; 1 <= capacity <= people <= max_people; the near
-// side holds exactly the fastest ranks and at least one person.
-void run_escort_cycle(crossing_state* state, const int32_t* times,
-                      int32_t people, int32_t capacity, move_sink* sink);
-
-// Applies one shuttle cycle: the fast group (ranks below capacity) crosses,
-// then its members return one at a time, and between two returns the slowest
-// people still on the near side cross together.
-// REQUIRES: as for run_escort_cycle.
-void run_shuttle_cycle(crossing_state* state, const int32_t* times,
-                       int32_t people, int32_t capacity, move_sink* sink);
 
 #endif  // RIVER_CROSSING_PLAN_GREEDY_CYCLES_H_
