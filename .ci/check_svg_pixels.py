@@ -6,7 +6,7 @@ a lane, and what the markup says is what a person sees.  The marks over trips
 too short to see are sampled the same way, and a rect's centre that a mark
 is drawn over is left to the mark.
 
-Run as: check_svg_pixels.py PROGRAM README_PICTURE
+Run as: check_svg_pixels.py PROGRAM README_PICTURE...
 """
 import os
 import re
@@ -229,22 +229,30 @@ def check_file(path, name, marks_wanted=False):
 
 
 def main():
-    program, readme_picture = sys.argv[1], sys.argv[2]
+    program, readme_pictures = sys.argv[1], sys.argv[2:]
     # The longest plan there is: 50 people and a boat of two, 97 trips.
     times = [str(k * 7919 % 1000 + 1) for k in range(50)]
-    # Trips far narrower than a pixel, which only their marks show.
-    pictures = [("50 people under --compare", ["--compare", "-c", "2"] + times),
+    # Trips far narrower than a pixel, which only their marks show; and the
+    # longest plan in columns, where no trip needs a mark.
+    pictures = [("50 people under --compare", ["--compare", "-c", "2"] + times,
+                 True),
                 ("returns of 0.0003 px", ["-c", "2", "1", "1000000", "1000000",
-                                          "999999"]),
-                ("trips of 0.008 px", ["-c", "2", "1", "2", "5", "100000"])]
-    failed = check_file(readme_picture, "the README's picture")
+                                          "999999"], True),
+                ("trips of 0.008 px", ["-c", "2", "1", "2", "5", "100000"],
+                 True),
+                ("50 people in columns, explained",
+                 ["--compare", "--explain", "--axis=trips", "-c", "2"] + times,
+                 False)]
+    failed = False
+    for readme_picture in readme_pictures:
+        failed = check_file(readme_picture, readme_picture) or failed
     with tempfile.TemporaryDirectory() as work:
-        for k, (name, words) in enumerate(pictures):
+        for k, (name, words, marks_wanted) in enumerate(pictures):
             path = os.path.join(work, f"picture{k}.svg")
             with open(path, "wb") as out:
                 subprocess.run([program, "--format=svg"] + words, stdout=out,
                                check=True)
-            failed = check_file(path, name, marks_wanted=True) or failed
+            failed = check_file(path, name, marks_wanted) or failed
     return 1 if failed else 0
 
 

@@ -21,6 +21,9 @@
 // under --compare, or with one CSV row under its header, in order, each
 // with the line's id under --id; a batch whose lines were all planned is
 // run again with its names cut off and must answer alike but for them.
+// Under --explain, each line of reasons in text and table is one
+// sentence, set aside before the plan is checked, and names stand in it
+// where the times did.
 
 #include <algorithm>
 #include <cstdint>
@@ -541,9 +544,27 @@ struct run_result {
   int status;
 };
 
+// The output without the lines that --explain adds to text and table, each
+// one sentence about a greedy cycle or how a shortest plan is built.
+std::string without_reasons(const std::string& output) {
+  std::string rest;
+  for (size_t at = 0; at < output.size();) {
+    const size_t end = std::min(output.find('\n', at), output.size() - 1);
+    const std::string line = output.substr(at, end + 1 - at);
+    const bool reason =
+        starts_with(line, "Cycle ") || starts_with(line, "Built so: ");
+    if (reason && !ends_with(line, ".\n")) fail("a broken reason", output);
+    if (!reason) rest += line;
+    at = end + 1;
+  }
+  return rest;
+}
+
 // Every outcome but a refusal writes nothing on the error stream.
-void check_success(const command_line& line, int status, const run_result& r,
-                   bool named) {
+void check_success(const command_line& line, int status,
+                   const run_result& given, bool named) {
+  run_result r = given;
+  if (line.request.explain) r.out = without_reasons(r.out);
   if (!r.err.empty()) fail("an error line without a fault", r.err);
   if (line.what != command::plan) {
     if (status != exit_ok || !ends_with(r.out, "\n"))

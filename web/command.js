@@ -30,12 +30,17 @@ const planOptions = {
 
 // The program's arguments, without its name, for `state` (see fragment.js)
 // in `format` ('json', 'svg', 'csv', or null for the plain text).  The time
-// axis is the picture's only; the explanation is the text's only.
+// axis is the picture's only; the explanation is the text's, which the page
+// shows, and the JSON's, which the plan downloaded then carries.  The
+// picture keeps the view the page steps through, and a CSV row has no room
+// for reasons.
 function programArgs(state, format) {
   const args = [...planOptions[state.plan]];
   if (format !== null) args.push(`--format=${format}`);
   if (format === 'svg' && state.axis === 'trips') args.push('--axis=trips');
-  if (format === null && state.explain) args.push('--explain');
+  if ((format === null || format === 'json') && state.explain) {
+    args.push('--explain');
+  }
   args.push(`--capacity=${state.capacity}`, '--', ...state.times);
   return args;
 }

@@ -46,18 +46,23 @@ void write_answers(output* out, const plan_request& request,
                    input_line line) {
   plan_mode modes[2] = {};
   const int32_t count = asked_modes(request, modes);
+  const shown_style style{request.format, request.axis};
   if (verdict != group_verdict::plan) {
-    return write_capacity_one(out, request.format, *group, modes, count, line);
+    return write_capacity_one(out, style, *group, modes, count, request.explain,
+                              line);
   }
   order_group(group);
   trip_list lists[2];
+  plan_reasons reasons[2];
   shown_plan plans[2] = {};
   for (int32_t k = 0; k < count; ++k) {
-    plans[k] = shown_plan{modes[k], &lists[k],
-                          plan_crossing(*group, modes[k], &lists[k])};
+    plan_reasons* asked = request.explain ? &reasons[k] : nullptr;
+    plans[k] =
+        shown_plan{modes[k], &lists[k],
+                   plan_crossing(*group, modes[k], &lists[k], asked), asked};
   }
   if (count == 2) {
-    return write_comparison(out, request.format, *group, plans, line);
+    return write_comparison(out, style, *group, plans, line);
   }
-  write_plan(out, request.format, *group, plans[0], line);
+  write_plan(out, style, *group, plans[0], line);
 }

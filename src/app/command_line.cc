@@ -50,11 +50,23 @@ bool read_format(const char* value, trip_format* format) {
   return false;
 }
 
+bool read_axis(const char* value, time_axis* axis) {
+  if (std::strcmp(value, "clock") == 0) {
+    *axis = time_axis::clock;
+  } else if (std::strcmp(value, "trips") == 0) {
+    *axis = time_axis::trips;
+  } else {
+    return false;
+  }
+  return true;
+}
+
 // What the command line has said so far.
 struct reading {
   command_line line;
   const char* word = nullptr;         // the option being read
   const char* format_word = nullptr;  // where the format was given, if it was
+  const char* axis_word = nullptr;    // where the axis was given, if it was
 };
 
 // Takes the value of the capacity option being read.
@@ -77,6 +89,36 @@ void take_format(reading* r, const char* value) {
   }
 }
 
+// Takes the value of the axis option being read.
+void take_axis(reading* r, const char* value) {
+  if (r->axis_word != nullptr) {
+    r->line = refuse(r->line, usage_fault::repeated_option, r->word);
+  } else if (!read_axis(value, &r->line.request.axis)) {
+    r->line = refuse(r->line, usage_fault::unknown_axis, value);
+  } else {
+    r->axis_word = value;
+  }
+}
+
+// What takes an option's value.
+using value_taker = void (*)(reading*, const char*);
+
+// What takes the value of the option spelt word, when that option takes
+// one from the next word, or null.
+value_taker taker_of(const char* word) {
+  static const struct {
+    const char* name;
+    value_taker take;
+  } options[] = {{"-c", take_capacity},
+                 {"--capacity", take_capacity},
+                 {"--format", take_format},
+                 {"--axis", take_axis}};
+  for (const auto& option : options) {
+    if (std::strcmp(word, option.name) == 0) return option.take;
+  }
+  return nullptr;
+}
+
 // Refuses the option being read if it was given before, since each option
 // is given once at most.
 void refuse_if_repeated(reading* r, bool given_before) {
@@ -90,23 +132,26 @@ void refuse_if_repeated(reading* r, bool given_before) {
 void take_option(reading* r, int argc, const char* const* argv, int* i) {
   const char* word = argv[*i];
   r->word = word;
-  const bool capacity =
-      std::strcmp(word, "-c") == 0 || std::strcmp(word, "--capacity") == 0;
-  if (capacity || std::strcmp(word, "--format") == 0) {
+  if (const value_taker take = taker_of(word)) {
     if (*i + 1 == argc) {
       r->line = refuse(r->line, usage_fault::missing_value, word);
     } else {
-      (capacity ? take_capacity : take_format)(r, argv[++*i]);
+      take(r, argv[++*i]);
     }
   } else if (const char* glued = value_after(word, "--capacity")) {
     take_capacity(r, glued);
   } else if (const char* format = value_after(word, "--format")) {
     take_format(r, format);
+  } else if (const char* axis = value_after(word, "--axis")) {
+    take_axis(r, axis);
   } else if (word[1] == 'c') {
     take_capacity(r, word + 2);
   } else if (std::strcmp(word, "--compare") == 0) {
     refuse_if_repeated(r, r->line.request.compare);
     r->line.request.compare = true;
+  } else if (std::strcmp(word, "--explain") == 0) {
+    refuse_if_repeated(r, r->line.request.explain);
+    r->line.request.explain = true;
   } else if (std::strcmp(word, "--batch") == 0) {
     refuse_if_repeated(r, r->line.batch);
     r->line.batch = true;
@@ -180,6 +225,21 @@ command_line check_plans(command_line line) {
   return line;
 }
 
+// The reasons need a group to give them for and a format with room for
+// them, which a CSV row has not, and an axis is a picture's.
+command_line check_shown(const reading& r, const command_line& line) {
+  if (line.request.explain && !line.batch && line.capacity == nullptr) {
+    return refuse(line, usage_fault::explain_without_group, nullptr);
+  }
+  if (line.request.explain && line.request.format == trip_format::csv) {
+    return refuse(line, usage_fault::explain_with_csv, nullptr);
+  }
+  if (r.axis_word != nullptr && line.request.format != trip_format::svg) {
+    return refuse(line, usage_fault::axis_without_svg, nullptr);
+  }
+  return line;
+}
+
 }  // namespace
 
 command_line parse_command_line(int argc, const char* const* argv) {
@@ -204,5 +264,7 @@ command_line parse_command_line(int argc, const char* const* argv) {
   }
   if (r.line.what != command::plan) return r.line;
   const command_line line = r.line.batch ? check_batch(r) : check_group(r.line);
-  return line.what == command::plan ? check_plans(line) : line;
+  if (line.what != command::plan) return line;
+  const command_line planned = check_plans(line);
+  return planned.what == command::plan ? check_shown(r, planned) : planned;
 }

@@ -20,9 +20,10 @@ enum class usage_fault {
   none,
   unknown_option,
   repeated_option,
-  missing_value,   // -c, --capacity or --format as the last word
+  missing_value,   // -c, --capacity, --format or --axis as the last word
   unknown_format,  // a --format value other than text, table, json, csv or
                    // svg
+  unknown_axis,    // an --axis value other than clock or trips
   times_without_capacity,
   capacity_without_times,
   json_without_group,
@@ -33,15 +34,21 @@ enum class usage_fault {
   compare_with_optimal,
   compare_without_group,
   svg_without_group,
+  explain_without_group,  // --explain in the dialogue
+  axis_without_svg,       // --axis with a format other than svg
+  explain_with_csv,       // --explain with --format=csv, whose rows have none
 };
 
-// What a group is answered with: one plan or both, and the format they are
-// shown in; as made, the greedy plan as text.
+// What a group is answered with: one plan or both, the format they are
+// shown in, whether each says why it is so, and a picture's axis; as made,
+// the greedy plan as text.
 struct plan_request {
   plan_mode mode = plan_mode::greedy;  // the plan shown, unless compare
   bool compare = false;                // both plans, greedy first
   trip_format format = trip_format::text;
-  bool ids = false;  // with --batch, each line begins with an id
+  bool ids = false;      // with --batch, each line begins with an id
+  bool explain = false;  // each plan with its reasons
+  time_axis axis = time_axis::clock;  // for svg
 };
 
 // What the command line said; as made, an empty one: the greedy dialogue.

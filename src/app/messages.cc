@@ -120,6 +120,8 @@ void write_fault(output* err, const command_line& line) {
       {usage_fault::unknown_format, "unknown format ",
        "; it must be text, table, json, csv or svg (json and csv need the "
        "group on the command line or --batch, and svg needs the group)"},
+      {usage_fault::unknown_axis, "unknown axis ",
+       "; it must be clock or trips"},
       {usage_fault::times_without_capacity, "time ",
        " is given without a capacity (--capacity=C)"},
       {usage_fault::capacity_without_times, "capacity ",
@@ -138,6 +140,13 @@ void write_fault(output* err, const command_line& line) {
        "--compare needs the group on the command line", ""},
       {usage_fault::svg_without_group,
        "--format=svg needs the group on the command line", ""},
+      {usage_fault::explain_without_group,
+       "--explain needs the group on the command line or --batch", ""},
+      {usage_fault::axis_without_svg, "--axis needs --format=svg", ""},
+      {usage_fault::explain_with_csv,
+       "--explain does not go with --format=csv, whose rows have no room "
+       "for reasons",
+       ""},
   };
   for (const auto& w : words) {
     if (w.fault != line.fault) continue;
@@ -235,11 +244,11 @@ void report_write_error(output* err, int error) {
 void write_help(output* out) {
   out->write(
       "river_crossing [--optimal] [--format=text|table]\n"
-      "river_crossing [--optimal | --compare] "
-      "[--format=text|table|json|csv|svg]\n"
+      "river_crossing [--optimal | --compare] [--explain]\n"
+      "               [--format=text|table|json|csv|svg] [--axis=clock|trips]\n"
       "               --capacity=C [NAME=]TIME...\n"
-      "river_crossing --batch [--optimal | --compare] [--id] "
-      "[--format=json|csv]\n"
+      "river_crossing --batch [--optimal | --compare] [--id] [--explain]\n"
+      "               [--format=json|csv]\n"
       "river_crossing -h | --help | --version\n"
       "\n"
       "Plans how a group crosses a river in one boat that somebody has to\n"
@@ -257,6 +266,11 @@ void write_help(output* out) {
       "  --optimal         print a shortest crossing, not the greedy plan\n"
       "  --compare         print the greedy plan, then a shortest, then how\n"
       "                    much shorter it is (with TIMEs)\n"
+      "  --explain         say why each plan is so: each greedy cycle's two\n"
+      "                    costs and the one kept, or who makes the returns\n"
+      "                    (not with csv)\n"
+      "  --axis=A          a picture's axis: clock (the default), or trips,\n"
+      "                    one equal column per trip (with svg)\n"
       "  --batch           plan each line of standard input (C "
       "[NAME=]TIME...)\n"
       "                    as a group, and write one JSON object a line, or\n"

@@ -21,21 +21,23 @@ void write_heading(output* out, plan_mode mode) {
 
 // Scripts read the totals of JSON and CSV themselves, so only the text and
 // the table end with the line that says how the plans differ.
-void write_comparison(output* out, trip_format format,
+void write_comparison(output* out, const shown_style& style,
                       const crossing_group& group, const shown_plan* plans,
                       input_line line) {
-  if (format == trip_format::svg) return write_svg(out, group, plans, 2);
-  if (format == trip_format::csv) {
+  if (style.format == trip_format::svg) {
+    return write_svg(out, group, plans, 2, style.axis);
+  }
+  if (style.format == trip_format::csv) {
     return write_csv_plans(out, group, plans, 2, line);
   }
   for (int32_t k = 0; k < 2; ++k) {
-    if (format != trip_format::json) {
+    if (style.format != trip_format::json) {
       if (k > 0) out->end_line();
       write_heading(out, plans[k].mode);
     }
-    write_plan(out, format, group, plans[k], line);
+    write_plan(out, style, group, plans[k], line);
   }
-  if (format == trip_format::json) return;
+  if (style.format == trip_format::json) return;
   svg_text difference{{}, 0};
   add_difference(&difference, plans);
   out->end_line();

@@ -19,7 +19,7 @@
 // of both, and SVG as one picture of both.
 // REQUIRES: group ordered; plans[0] greedy and plans[1] shortest, both made
 // for group.
-void write_comparison(output* out, trip_format format,
+void write_comparison(output* out, const shown_style& style,
                       const crossing_group& group, const shown_plan* plans,
                       input_line line = input_line{0});
 

@@ -115,29 +115,98 @@ void write_trip(output* out, const trip_list& list, int32_t i, int64_t* clock) {
   out->write_number(*clock);
 }
 
+// The places of the people whom by_place marks, in the order of places,
+// or fastest first in the order of ranks.
+void write_places(output* out, const crossing_group& group,
+                  const bool* by_place, bool by_rank) {
+  out->write("[");
+  int32_t written = 0;
+  for (int32_t k = 0; k < group.people; ++k) {
+    const int32_t place = by_rank ? group.places[k] : k;
+    if (!by_place[place]) continue;
+    if (written++ > 0) out->write(", ");
+    out->write_number(place + 1);
+  }
+  out->write("]");
+}
+
+// The start bank holds the fastest ranks, below cycle.near, and is written
+// in the order of their places.
+void write_cycle(output* out, const crossing_group& group,
+                 const cycle_reason& cycle) {
+  bool on_start[max_people] = {};
+  for (int32_t rank = 0; rank < cycle.near; ++rank) {
+    on_start[group.places[rank]] = true;
+  }
+  out->write("{\"start\": ");
+  write_places(out, group, on_start, false);
+  out->write(", \"escort\": ");
+  out->write_number(cycle.escort);
+  out->write(", \"shuttle\": ");
+  out->write_number(cycle.shuttle);
+  out->write(", \"kept\": \"");
+  out->write_text(cycle_name(cycle.kept));
+  out->write("\", \"trips\": [");
+  for (int32_t k = 0; k < cycle.trips; ++k) {
+    if (k > 0) out->write(", ");
+    out->write_number(cycle.first_trip + k + 1);
+  }
+  out->write("]}");
+}
+
+// The member that follows "trips": the greedy plan's cycles, or who makes a
+// shortest plan's returns.
+void write_reasons(output* out, const crossing_group& group,
+                   const plan_reasons& reasons) {
+  if (reasons.mode == plan_mode::shortest) {
+    out->write(", \"returners\": ");
+    write_places(out, group, reasons.returns, true);
+    return;
+  }
+  out->write(", \"cycles\": [");
+  for (int32_t k = 0; k < reasons.cycle_count; ++k) {
+    if (k > 0) out->write(", ");
+    write_cycle(out, group, reasons.cycles[k]);
+  }
+  out->write("]");
+}
+
 }  // namespace
 
-void write_json(output* out, const crossing_group& group, plan_mode mode,
-                const trip_list& list, int64_t total, input_line line) {
-  write_head(out, group, mode, line);
+void write_json(output* out, const crossing_group& group,
+                const shown_plan& plan, input_line line) {
+  const trip_list& list = *plan.list;
+  write_head(out, group, plan.mode, line);
   int64_t clock = 0;
   for (int32_t i = 0; i < list.length; ++i) {
     write_trip(out, list, i, &clock);
   }
-  if (list.length > 0) {
+  // Without reasons the trips' end and the total's name go out as one
+  // piece, as a batch writes them for every group.
+  if (plan.reasons == nullptr && list.length > 0) {
     out->write("}], \"total\": ");
-  } else {
+  } else if (plan.reasons == nullptr) {
     out->write("], \"total\": ");
+  } else {
+    if (list.length > 0) out->write("}");
+    out->write("]");
+    write_reasons(out, group, *plan.reasons);
+    out->write(", \"total\": ");
   }
-  out->write_number(total);
+  out->write_number(plan.total);
   out->write("}");
   out->end_line();
 }
 
 void write_json_capacity_one(output* out, const crossing_group& group,
-                             plan_mode mode, input_line line) {
+                             plan_mode mode, bool explain, input_line line) {
   write_head(out, group, mode, line);
-  out->write("], \"total\": null, \"reason\": \"");
+  out->write("]");
+  if (explain) {
+    out->write_text(mode == plan_mode::shortest ? ", \"returners\": []"
+                                                : ", \"cycles\": []");
+  }
+  out->write(", \"total\": null, \"reason\": \"");
   out->write(capacity_one_text);
   out->write("\"}");
   out->end_line();

@@ -8,6 +8,8 @@
 #include <cstdint>
 
 #include "io/output.h"
+#include "plan/group.h"
+#include "plan/plan.h"
 #include "plan/plan_mode.h"
 #include "plan/trip_list.h"
 
@@ -24,15 +26,18 @@ struct input_line {
 
 // Writes the whole object and a line end, with line first where it is
 // given, and then the id, or null for an id that was refused, where the
-// lines have ids.  People are named by their place in the group, from 1.
-// REQUIRES: group ordered (order_group); list made for this group in mode.
-void write_json(output* out, const crossing_group& group, plan_mode mode,
-                const trip_list& list, int64_t total, input_line line);
+// lines have ids.  People are named by their place in the group, from 1.  A
+// plan with reasons has "cycles" (greedy) or "returners" (shortest) right
+// after "trips".
+// REQUIRES: group ordered (order_group); plan made for this group.
+void write_json(output* out, const crossing_group& group,
+                const shown_plan& plan, input_line line);
 
-// Writes the object for a boat of one, which plans nothing.
+// Writes the object for a boat of one, which plans nothing; explained, its
+// reasons' member is empty.
 // REQUIRES: group.given holds group.people times.
 void write_json_capacity_one(output* out, const crossing_group& group,
-                             plan_mode mode, input_line line);
+                             plan_mode mode, bool explain, input_line line);
 
 // Writes an object that refuses the group on that line of the input, up to
 // where its words go, naming the plan after the line and its id where plan

@@ -1,14 +1,19 @@
 #include "format/svg.h"
 
+#include <cstring>
+
+#include "format/svg_band.h"
 #include "format/svg_chevrons.h"
 #include "format/svg_plan.h"
 #include "format/text.h"
+#include "io/number_writer.h"
 
 namespace {
 
-constexpr int32_t margin = 20;
 constexpr int32_t label_size = 16;
 constexpr int32_t tick_size = 15;
+// The time axis's length for a plan of up to 60 trips.
+constexpr int32_t plot_width = 960;
 
 // The lanes' fills are declared by class alone, so that a reader of the
 // markup knows what each rect shows; the key's swatches and the marks share
@@ -18,9 +23,14 @@ const char style[] =
     "<style>\n"
     "text{font-family:sans-serif;font-size:16px;fill:#1a1a1a}\n"
     ".heading{font-size:22px;font-weight:bold}\n"
-    ".lane,.lane-heading{text-anchor:end}\n"
-    ".lane-heading{font-size:14px;fill:#555555}\n"
-    ".tick,.total{font-size:15px;text-anchor:middle}\n"
+    ".lane,.lane-heading,.axis-heading{text-anchor:end}\n"
+    ".lane-heading,.axis-heading,.trip{font-size:14px;fill:#555555}\n"
+    ".tick,.total,.takes,.clock{font-size:15px;text-anchor:middle}\n"
+    ".trip,.cycle-label{text-anchor:middle}\n"
+    ".cycle-label,.reason{font-size:12px}\n"
+    ".cycle{stroke:#ffffff;stroke-width:1}\n"
+    ".cycle-escort{fill:#e6e6e6}\n"
+    ".cycle-shuttle{fill:#dfe7f1}\n"
     ".total{font-weight:bold;fill:#b3261e}\n"
     ".start,.key-start{fill:#ebe3cc}\n"
     ".far,.key-far{fill:#cde5c3}\n"
@@ -59,30 +69,30 @@ const char capacity_one_style[] =
 const struct {
   const char* kind;
   const char* words;
-  int32_t length;
   int32_t chevrons;  // 0 for none, 1 pointing right, -1 pointing left
-} key[] = {{"key-start", "on the start bank", 17, 0},
-           {"key-go", "going across", 12, 1},
-           {"key-return", "coming back", 11, -1},
-           {"key-far", "on the far bank", 15, 0}};
+} key[] = {{"key-start", "on the start bank", 0},
+           {"key-go", "going across", 1},
+           {"key-return", "coming back", -1},
+           {"key-far", "on the far bank", 0}};
 // Three chevrons, as far in from either edge.
 constexpr int32_t swatch_width =
     2 * svg_chevron_pitch + svg_chevron_width + 2 * svg_chevron_inset;
 
-int32_t key_item_width(int32_t length) {
+int32_t key_item_width(const char* words) {
+  const auto length = static_cast<int32_t>(std::strlen(words));
   return swatch_width + 8 + text_width(length, label_size) + 24;
 }
 
 int32_t key_width() {
-  int32_t width = margin;
-  for (const auto& item : key) width += key_item_width(item.length);
+  int32_t width = svg_margin;
+  for (const auto& item : key) width += key_item_width(item.words);
   return width;
 }
 
 void write_key(output* out) {
   out->write("<g class=\"key\">");
   out->end_line();
-  int32_t x = margin;
+  int32_t x = svg_margin;
   for (const auto& item : key) {
     out->write("<rect class=\"");
     out->write_text(item.kind);
@@ -93,14 +103,14 @@ void write_key(output* out) {
     out->write("\" height=\"24\"/><text x=\"");
     out->write_number(x + swatch_width + 8);
     out->write("\" y=\"22\">");
-    out->write(item.words, item.length);
+    out->write_text(item.words);
     out->write("</text>");
     out->end_line();
     if (item.chevrons != 0) {
       write_chevrons(out, item.chevrons > 0, svg_box{x, swatch_width, 0}, 4,
                      svg_cover{nullptr, 0, 0});
     }
-    x += key_item_width(item.length);
+    x += key_item_width(item.words);
   }
   out->write("</g>");
   out->end_line();
@@ -127,11 +137,21 @@ void write_root(output* out, int64_t width, int64_t height,
   out->write_text(style_text);
 }
 
-// Says in the markup how clock maps to x, for readers of the markup.
-void write_scale(output* out, const svg_scale& scale) {
+void write_page(output* out) {
+  out->write(
+      "<rect class=\"page\" width=\"100%\" height=\"100%\" "
+      "fill=\"#ffffff\"/>");
+  out->end_line();
+}
+
+// Says in the markup how clock, or the trips done, maps to x, for readers
+// of the markup.
+void write_scale(output* out, const svg_frame& frame) {
+  const svg_scale& scale = frame.scale;
   out->write("<desc>In every lane, x = ");
   out->write_number(scale.left);
-  out->write(" + clock * ");
+  out->write_text(frame.axis == time_axis::trips ? " + trips done * "
+                                                 : " + clock * ");
   write_decimal(out, svg_decimal{scale.units, scale.decimals});
   out->write(".</desc>");
   out->end_line();
@@ -141,23 +161,67 @@ int64_t larger(int64_t a, int64_t b) { return a > b ? a : b; }
 
 // The lanes' labels set where clock 0 is.
 int32_t plot_left(const crossing_group& group) {
-  return margin + lane_labels_width(group) + 10;
+  return svg_margin + lane_labels_width(group) + 10;
+}
+
+int32_t most_trips(const shown_plan* plans, int32_t count) {
+  int32_t trips = 0;
+  for (int32_t k = 0; k < count; ++k) {
+    trips = static_cast<int32_t>(larger(trips, plans[k].list->length));
+  }
+  return trips;
 }
 
 // The time axis grows with the trips, so that a long plan keeps its short
 // trips wide enough to see.  A plan that takes no time still gets an axis
 // from 0 to 1, so that the marks of its trips have room on it.
-svg_frame make_frame(const crossing_group& group, const shown_plan* plans,
-                     int32_t count) {
+svg_frame clock_frame(const crossing_group& group, const shown_plan* plans,
+                      int32_t count) {
   int64_t axis_end = 1;
-  int32_t trips = 0;
   for (int32_t k = 0; k < count; ++k) {
     axis_end = larger(axis_end, plans[k].total);
-    trips = static_cast<int32_t>(larger(trips, plans[k].list->length));
   }
-  const int32_t width = trips > 60 ? 16 * trips : 960;
-  return svg_frame{choose_scale(svg_plot{plot_left(group), width}, axis_end),
-                   axis_end, text_width(digit_count(axis_end), tick_size) + 24};
+  const int32_t trips = most_trips(plans, count);
+  const int32_t width = trips > 60 ? 16 * trips : plot_width;
+  const int32_t tick_gap = text_width(digit_count(axis_end), tick_size) + 24;
+  return svg_frame{time_axis::clock,
+                   choose_scale(svg_plot{plot_left(group), width}, axis_end),
+                   axis_end, tick_gap, plans[0].reasons != nullptr};
+}
+
+// What one trip's column needs: room for its number and for what it takes
+// and the clock after it, the total in bold.
+int64_t column_need(int32_t trip, int32_t duration, int64_t clock, bool last) {
+  const int64_t number =
+      svg_trip_number_digit * digit_count(trip) + svg_trip_number_spare;
+  const int64_t takes = text_width(digit_count(duration), tick_size) + 8;
+  const int64_t after =
+      text_width(digit_count(clock), tick_size + (last ? 4 : 0)) + 8;
+  return larger(number, larger(takes, after));
+}
+
+// One column width for the whole picture, as wide as its widest label
+// needs, and wider where a short plan leaves room.
+svg_frame trips_frame(const crossing_group& group, const shown_plan* plans,
+                      int32_t count) {
+  constexpr int64_t narrowest = 24;
+  constexpr int64_t widest_spread = 120;
+  const int32_t trips = most_trips(plans, count);
+  const int64_t spread = plot_width / trips;
+  int64_t column =
+      larger(narrowest, spread < widest_spread ? spread : widest_spread);
+  for (int32_t k = 0; k < count; ++k) {
+    const trip_list& list = *plans[k].list;
+    int64_t clock = 0;
+    for (int32_t i = 0; i < list.length; ++i) {
+      const int32_t duration = trip_duration(list, i);
+      clock += duration;
+      column = larger(
+          column, column_need(i + 1, duration, clock, i + 1 == list.length));
+    }
+  }
+  return svg_frame{time_axis::trips, svg_scale{plot_left(group), column, 0},
+                   trips, 0, plans[0].reasons != nullptr};
 }
 
 svg_text picture_title(const crossing_group& group, const shown_plan* plans,
@@ -175,12 +239,33 @@ svg_text picture_title(const crossing_group& group, const shown_plan* plans,
 
 // Bold letters are wider than the digits that text_width is made for.
 int64_t heading_room(const svg_text& heading) {
-  return 2 * margin + text_width(heading.length, svg_heading_size + 4);
+  return 2 * svg_margin + text_width(heading.length, svg_heading_size + 4);
+}
+
+// Every plan's heading and reasons fit, the line that says how two plans
+// differ, and the clock's last tick label, which stands centred on its
+// tick.
+int64_t picture_width(const crossing_group& group, const shown_plan* plans,
+                      int32_t count, const svg_frame& frame,
+                      const svg_text& difference) {
+  int64_t width = pixel_x(frame.scale, frame.axis_end) + 1 +
+                  frame.tick_gap / 2 + svg_margin;
+  width = larger(width, key_width());
+  for (int32_t k = 0; k < count; ++k) {
+    width = larger(width, heading_room(plan_heading(group, plans[k])));
+    if (frame.explained) {
+      width = larger(width, svg_band_width(group, plans[k]));
+    }
+  }
+  return larger(width,
+                2 * svg_margin + text_width(difference.length, label_size));
 }
 
 // The row under the key that says how the two plans differ.
 void write_difference(output* out, const svg_text& line) {
-  out->write("<text class=\"difference\" x=\"20\" y=\"");
+  out->write("<text class=\"difference\" x=\"");
+  out->write_number(svg_margin);
+  out->write("\" y=\"");
   out->write_number(svg_row + 22);
   out->write("\">");
   out->write(line.text, line.length);
@@ -191,32 +276,25 @@ void write_difference(output* out, const svg_text& line) {
 }  // namespace
 
 void write_svg(output* out, const crossing_group& group,
-               const shown_plan* plans, int32_t count) {
-  const svg_frame frame = make_frame(group, plans, count);
-  int64_t width =
-      pixel_x(frame.scale, frame.axis_end) + 1 + frame.tick_gap / 2 + margin;
-  width = larger(width, key_width());
-  for (int32_t k = 0; k < count; ++k) {
-    width = larger(width, heading_room(plan_heading(group, plans[k])));
-  }
+               const shown_plan* plans, int32_t count, time_axis axis) {
+  const svg_frame frame = axis == time_axis::trips
+                              ? trips_frame(group, plans, count)
+                              : clock_frame(group, plans, count);
   svg_text difference{{}, 0};
   if (count == 2) add_difference(&difference, plans);
-  width = larger(width, 2 * margin + text_width(difference.length, label_size));
   // The key's row, and with both plans a row under it that says how they
   // differ.
   const int32_t head_rows = count == 2 ? 2 : 1;
-  const int32_t rows = head_rows + count * plan_rows(group.people);
-  write_root(out, width, rows * svg_row + 8, picture_title(group, plans, count),
-             style);
-  write_scale(out, frame.scale);
-  out->write(
-      "<rect class=\"page\" width=\"100%\" height=\"100%\" "
-      "fill=\"#ffffff\"/>");
-  out->end_line();
+  const int32_t plan_height = plan_rows(group.people, frame.explained);
+  const int32_t rows = head_rows + count * plan_height;
+  write_root(out, picture_width(group, plans, count, frame, difference),
+             rows * svg_row + 8, picture_title(group, plans, count), style);
+  write_scale(out, frame);
+  write_page(out);
   write_key(out);
   if (count == 2) write_difference(out, difference);
   for (int32_t k = 0; k < count; ++k) {
-    const int32_t top = (head_rows + k * plan_rows(group.people)) * svg_row;
+    const int32_t top = (head_rows + k * plan_height) * svg_row;
     write_svg_plan(out, group, plans[k], frame, top);
   }
   out->write("</svg>");
@@ -232,17 +310,13 @@ void write_svg_capacity_one(output* out, int64_t people, const plan_mode* modes,
       static_cast<int32_t>(sizeof capacity_one_text - 1);
   const int64_t width =
       larger(larger(600, heading_room(heading)),
-             2 * margin + text_width(reason_length, label_size));
+             2 * svg_margin + text_width(reason_length, label_size));
   write_root(out, width, 112, heading, capacity_one_style);
-  out->write(
-      "<rect class=\"page\" width=\"100%\" height=\"100%\" "
-      "fill=\"#ffffff\"/>");
-  out->end_line();
-  out->write("<text class=\"heading\" x=\"20\" y=\"44\">");
-  out->write(heading.text, heading.length);
-  out->write("</text>");
-  out->end_line();
-  out->write("<text x=\"20\" y=\"84\">");
+  write_page(out);
+  write_svg_heading(out, heading, 0);
+  out->write("<text x=\"");
+  out->write_number(svg_margin);
+  out->write("\" y=\"84\">");
   out->write(capacity_one_text);
   out->write("</text>");
   out->end_line();

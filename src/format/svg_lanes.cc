@@ -3,6 +3,7 @@
 #include "format/svg_chevrons.h"
 #include "format/svg_marks.h"
 #include "format/svg_text.h"
+#include "io/number_writer.h"
 
 namespace {
 
@@ -27,16 +28,6 @@ void write_name(output* out, const person_name& name) {
     } else {
       out->write(&c, 1);
     }
-  }
-}
-
-// A person as a trip's title names them: by time, or by name where the
-// group has names.
-void write_aboard(output* out, const crossing_group& group, int32_t place) {
-  if (group.named) {
-    write_name(out, group.name_of[place]);
-  } else {
-    out->write_number(group.given[place]);
   }
 }
 
@@ -80,12 +71,13 @@ void write_wait(output* out, bool far, const svg_scale& scale,
   out->end_line();
 }
 
-// The trips of one person, where they are in the list and when they begin.
+// The trips of one person, where they are in the list and when they begin
+// by the clock, which their titles name.
 struct person_trips {
   svg_lane_trips lane;
   int32_t trips[max_trips];
   int64_t clocks[max_trips];
-  int64_t total;  // of the whole plan
+  const svg_track* track;
 };
 
 // As the table's row: "Trip 3 -> 10 5: takes 10, clock 13", or with names
@@ -106,7 +98,7 @@ void write_title(output* out, const crossing_group& group,
   }
   for (int32_t name = t.first; name < t.first + t.count; ++name) {
     out->write(" ");
-    write_aboard(out, group, list.names[name]);
+    write_svg_person(out, group, list.names[name]);
   }
   out->write(": takes ");
   out->write_number(duration);
@@ -122,14 +114,14 @@ void write_trip(output* out, const crossing_group& group, const trip_list& list,
                 const person_trips& person, int32_t k, const svg_scale& scale,
                 int32_t y) {
   const int32_t i = person.trips[k];
-  const int64_t clock = person.clocks[k];
+  const int64_t from = person.track->at[i];
+  const int64_t to = person.track->at[i + 1];
   const bool go = list.trips[i].way == trip_way::go;
-  const int32_t duration = trip_duration(list, i);
-  open_rect(out, go ? "go" : "return", scale, {clock, clock + duration}, y);
+  open_rect(out, go ? "go" : "return", scale, {from, to}, y);
   write_title(out, group, list, person, k);
   const int64_t one = power_of_ten(scale.decimals);
-  const svg_box box{scale.left * one + clock * scale.units,
-                    duration * scale.units, scale.decimals};
+  const svg_box box{scale.left * one + from * scale.units,
+                    (to - from) * scale.units, scale.decimals};
   const svg_lane_trips& lane = person.lane;
   write_chevrons(out, go, box, y,
                  svg_cover{lane.mark_lefts, lane.marks, lane.mark_width});
@@ -139,22 +131,24 @@ void write_trip(output* out, const crossing_group& group, const trip_list& list,
 void find_trips(const trip_list& list, const svg_scale& scale,
                 const svg_stretch& axis, int32_t place, person_trips* person) {
   svg_lane_trips& lane = person->lane;
+  const svg_track& track = *person->track;
   lane.count = 0;
   int64_t clock = 0;
   for (int32_t i = 0; i < list.length; ++i) {
-    const int32_t duration = trip_duration(list, i);
     if (aboard(list, list.trips[i], place)) {
       const int32_t k = lane.count++;
-      lane.spans[k] = {milli_x(scale, 2 * clock),
-                       milli_x(scale, 2 * (clock + duration))};
-      lane.narrow[k] = narrower_than(scale, duration, svg_marked_below);
+      lane.spans[k] = {milli_x(scale, 2 * track.at[i]),
+                       milli_x(scale, 2 * track.at[i + 1])};
+      lane.narrow[k] =
+          narrower_than(scale, track.at[i + 1] - track.at[i], svg_marked_below);
       person->trips[k] = i;
       person->clocks[k] = clock;
     }
-    clock += duration;
+    clock += trip_duration(list, i);
   }
-  person->total = clock;
-  mark_lane(&lane, {milli_x(scale, 0), milli_x(scale, 2 * clock)}, axis);
+  mark_lane(&lane,
+            {milli_x(scale, 0), milli_x(scale, 2 * track.at[list.length])},
+            axis);
 }
 
 void write_marks(output* out, const crossing_group& group,
@@ -211,24 +205,26 @@ void write_label(output* out, const crossing_group& group, int32_t place,
 // them left the person on.  The marks come after all the lane's rects, so
 // that they are drawn over them.
 void write_person(output* out, const crossing_group& group,
-                  const trip_list& list, const svg_scale& scale,
-                  const svg_stretch& axis, int32_t place, int32_t row_top) {
+                  const trip_list& list, const svg_track& track,
+                  const svg_scale& scale, const svg_stretch& axis,
+                  int32_t place, int32_t row_top) {
   const int32_t y = row_top + svg_lane_inset;
   out->write("<g class=\"person\">");
   out->end_line();
   write_label(out, group, place, scale, row_top);
   person_trips person;
+  person.track = &track;
   find_trips(list, scale, axis, place, &person);
   int64_t waiting_since = 0;
   bool far = false;
   for (int32_t k = 0; k < person.lane.count; ++k) {
     const int32_t i = person.trips[k];
-    write_wait(out, far, scale, {waiting_since, person.clocks[k]}, y);
+    write_wait(out, far, scale, {waiting_since, track.at[i]}, y);
     write_trip(out, group, list, person, k, scale, y);
     far = list.trips[i].way == trip_way::go;
-    waiting_since = person.clocks[k] + trip_duration(list, i);
+    waiting_since = track.at[i + 1];
   }
-  write_wait(out, far, scale, {waiting_since, person.total}, y);
+  write_wait(out, far, scale, {waiting_since, track.at[list.length]}, y);
   write_marks(out, group, list, person, y);
   out->write("</g>");
   out->end_line();
@@ -250,6 +246,25 @@ int32_t larger(int32_t a, int32_t b) { return a > b ? a : b; }
 
 }  // namespace
 
+void write_svg_person(output* out, const crossing_group& group, int32_t place) {
+  if (group.named) {
+    write_name(out, group.name_of[place]);
+  } else {
+    out->write_number(group.given[place]);
+  }
+}
+
+svg_track make_track(const trip_list& list, time_axis axis) {
+  svg_track track{};
+  track.length = list.length;
+  track.at[0] = 0;
+  for (int32_t i = 0; i < list.length; ++i) {
+    const int64_t step = axis == time_axis::trips ? 1 : trip_duration(list, i);
+    track.at[i + 1] = track.at[i] + step;
+  }
+  return track;
+}
+
 // A name is measured in bytes: a character beyond ASCII is no wider than
 // its bytes' room for digits.
 int32_t lane_labels_width(const crossing_group& group) {
@@ -268,12 +283,13 @@ int32_t lane_labels_width(const crossing_group& group) {
 }
 
 void write_svg_lanes(output* out, const crossing_group& group,
-                     const trip_list& list, int32_t lanes_top,
-                     const svg_scale& scale, int64_t axis_end) {
+                     const trip_list& list, const svg_track& track,
+                     int32_t lanes_top, const svg_scale& scale,
+                     int64_t axis_end) {
   write_labels_heading(out, group, scale, lanes_top);
   const svg_stretch axis{milli_x(scale, 0), milli_x(scale, 2 * axis_end)};
   for (int32_t place = 0; place < group.people; ++place) {
-    write_person(out, group, list, scale, axis, place,
+    write_person(out, group, list, track, scale, axis, place,
                  lanes_top + place * svg_row);
   }
 }

@@ -21,17 +21,35 @@ constexpr int32_t svg_row = 32;
 constexpr int32_t svg_lane_inset = 4;
 constexpr int32_t svg_lane_height = 24;
 
+// Writes a person as the picture's words name them, a trip's title among
+// them: by time, or by name where the group has names, as XML text.
+// REQUIRES: 0 <= place < group.people.
+void write_svg_person(output* out, const crossing_group& group, int32_t place);
+
+// Where along the axis each trip of a plan begins: at its clock, or after
+// as many trips as come before it.  at[length] is where the plan ends.
+struct svg_track {
+  int64_t at[max_trips + 1];
+  int32_t length;
+};
+
+// The track of the list along this axis.
+// REQUIRES: list made for group.
+svg_track make_track(const trip_list& list, time_axis axis);
+
 // The pixels that the lanes' labels, such as "12: 2147483647" or
 // "Ann (2147483647)", and the heading over them take, right of which the
 // lanes begin.
 int32_t lane_labels_width(const crossing_group& group);
 
 // Writes the heading of the labels and then one group of class "person" per
-// person, lanes_top down.
-// REQUIRES: group ordered; list made for it; no time negative; the list's
-// total at most axis_end, which the scale was chosen for, and above 0.
+// person, lanes_top down, each trip where the track puts it.
+// REQUIRES: group ordered; list made for it and track for list; no time
+// negative; the track's end at most axis_end, which the scale was chosen
+// for, and above 0.
 void write_svg_lanes(output* out, const crossing_group& group,
-                     const trip_list& list, int32_t lanes_top,
-                     const svg_scale& scale, int64_t axis_end);
+                     const trip_list& list, const svg_track& track,
+                     int32_t lanes_top, const svg_scale& scale,
+                     int64_t axis_end);
 
 #endif  // RIVER_CROSSING_FORMAT_SVG_LANES_H_

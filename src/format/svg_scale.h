@@ -10,6 +10,10 @@
 
 #include "io/output.h"
 
+// What a picture's x runs along: the clock, or the trips done, one equal
+// column a trip, for which the clock below is read as the trips done.
+enum class time_axis { clock, trips };
+
 struct svg_scale {
   int32_t left;      // the x of clock 0
   int64_t units;     // the scale is units / 10^decimals pixels a time unit

@@ -53,11 +53,6 @@ void add_difference(svg_text* line, const shown_plan* plans) {
   add_words(line, ".");
 }
 
-int32_t digit_count(int64_t value) {
-  char text[max_number_length];
-  return format_number(value, text);
-}
-
 // Nine in sixteen of the font size is about the widest digit; letters
 // average less, so text measured so never runs past its room.
 int32_t text_width(int32_t characters, int32_t font_size) {

@@ -10,6 +10,10 @@
 #include "plan/plan.h"
 #include "plan/plan_mode.h"
 
+// How far the picture's text keeps from its left edge, and its lanes and
+// axis from the right edge.
+constexpr int32_t svg_margin = 20;
+
 struct svg_text {
   char text[160];
   int32_t length;
@@ -30,9 +34,6 @@ void add_group_size(svg_text* line, int64_t people, int32_t capacity);
 // 5 less: 23 against 28.", or "Both plans take 23." when they are equally
 // long.  The text and the table end with it, and a picture shows it.
 void add_difference(svg_text* line, const shown_plan* plans);
-
-// How many digits value has in plain decimal.
-int32_t digit_count(int64_t value);
 
 // A width in pixels that holds this many characters at this font size, for
 // the digits and letters of a sans-serif font.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "format/reasons.h"
 #include "io/number_reader.h"
 #include "io/number_writer.h"
 #include "io/utf8.h"
@@ -135,7 +136,7 @@ void measure(const crossing_group& group, const trip_list& list,
 // The cells are made twice, once to measure the columns and once to write
 // them, so that no row has to be kept.
 void write_table(output* out, const crossing_group& group,
-                 const trip_list& list) {
+                 const trip_list& list, const plan_reasons* reasons) {
   int32_t widths[column_count];
   measure(group, list, widths);
   for (int32_t c = 0; c < column_count; ++c) {
@@ -146,6 +147,9 @@ void write_table(output* out, const crossing_group& group,
   char text[cell_room];
   table_walk w(group, list);
   while (w.trip + 1 < list.length) {
+    if (reasons != nullptr) {
+      write_reason_before(out, group, list, *reasons, w.trip + 1);
+    }
     take_trip(&w);
     for (int32_t c = 0; c < column_count; ++c) {
       write_cell(out, c, text, format_cell(w, c, text), widths);

@@ -1,25 +1,15 @@
 #include "format/text.h"
 
-namespace {
-
-// A person as the lines name them: by name where the group has names, else
-// by time.  The rules of a name keep every control byte out of it.
-void write_person(output* out, const crossing_group& group, int32_t place) {
-  if (group.named) {
-    out->write(group.name_of[place].text, group.name_of[place].length);
-  } else {
-    out->write_number(group.given[place]);
-  }
-}
-
-}  // namespace
+#include "format/person.h"
+#include "format/reasons.h"
 
 // A return ends the "Go: " line before it, and the line that the last trip
 // leaves open is ended last.
 void print_moves(output* out, const crossing_group& group,
-                 const trip_list& list) {
+                 const trip_list& list, const plan_reasons* reasons) {
   for (int32_t i = 0; i < list.length; ++i) {
     const trip& t = list.trips[i];
+    if (reasons != nullptr) write_reason_before(out, group, list, *reasons, i);
     if (t.way == trip_way::back) {
       out->end_line();
       out->write("Return: ");

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "io/output.h"
+#include "plan/reasons.h"
 #include "plan/trip_list.h"
 
 // The answer to a boat that cannot bring anybody back.  Its spelling, typo
@@ -18,8 +19,10 @@ constexpr char capacity_one_text[] =
 
 // Writes every trip of the list as a whole line, naming each person by
 // time, or by name where the group has names.  Each person on a "Go: "
-// line is followed by one space, so the line ends in one.
+// line is followed by one space, so the line ends in one.  Where reasons
+// is not null, each of its lines stands before the trips it explains.
+// REQUIRES: reasons, if any, made with list.
 void print_moves(output* out, const crossing_group& group,
-                 const trip_list& list);
+                 const trip_list& list, const plan_reasons* reasons);
 
 #endif  // RIVER_CROSSING_FORMAT_TEXT_H_

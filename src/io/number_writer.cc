@@ -9,7 +9,7 @@ constexpr char digit_pairs[] =
     "7475767778798081828384858687888990919293949596979899";
 
 // Counted by comparisons, which cost less than the divisions of a loop.
-int32_t digit_count(uint32_t magnitude) {
+int32_t short_digit_count(uint32_t magnitude) {
   if (magnitude < 10000) {
     if (magnitude < 100) return magnitude < 10 ? 1 : 2;
     return magnitude < 1000 ? 3 : 4;
@@ -50,7 +50,7 @@ int32_t long_digit_count(uint64_t magnitude) {
 int32_t format_magnitude(uint64_t magnitude, char* text) {
   if (magnitude <= UINT32_MAX) {
     const auto small = static_cast<uint32_t>(magnitude);
-    const int32_t length = digit_count(small);
+    const int32_t length = short_digit_count(small);
     write_digits(small, text + length);
     return length;
   }
@@ -59,7 +59,21 @@ int32_t format_magnitude(uint64_t magnitude, char* text) {
   return length;
 }
 
+uint64_t magnitude_of(int64_t value) {
+  return value < 0 ? 0 - static_cast<uint64_t>(value)
+                   : static_cast<uint64_t>(value);
+}
+
 }  // namespace
+
+int32_t digit_count(int64_t value) {
+  const uint64_t magnitude = magnitude_of(value);
+  const int32_t sign = value < 0 ? 1 : 0;
+  if (magnitude <= UINT32_MAX) {
+    return sign + short_digit_count(static_cast<uint32_t>(magnitude));
+  }
+  return sign + long_digit_count(magnitude);
+}
 
 // The digits are made from the magnitude as an unsigned number, so that the
 // most negative value has one as well.

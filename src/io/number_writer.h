@@ -9,6 +9,9 @@
 // Room for any int64_t in decimal: a sign and 19 digits.
 constexpr int32_t max_number_length = 20;
 
+// How many characters value takes in plain decimal, a minus sign included.
+int32_t digit_count(int64_t value);
+
 // Writes value into text, which has room for max_number_length characters,
 // and returns how many it wrote.
 int32_t format_number(int64_t value, char* text);

@@ -9,8 +9,25 @@ static_assert(int64_t{max_trips} * INT32_MIN > INT64_MIN &&
                   int64_t{max_trips} * INT32_MAX < INT64_MAX,
               "a plan's total must fit in 64 bits");
 
+namespace {
+
+// The greedy plan's cycles come from its log; a shortest plan has none,
+// only its returns.
+void explain(const crossing_group& group, plan_mode mode, int32_t capacity,
+             const cycle_log* log, const trip_list& list,
+             plan_reasons* reasons) {
+  reasons->mode = mode;
+  reasons->cycle_count = 0;
+  if (log != nullptr) {
+    explain_cycles(group.times, group.people, capacity, *log, reasons);
+  }
+  explain_returns(list, group.people, reasons);
+}
+
+}  // namespace
+
 int64_t plan_crossing(const crossing_group& group, plan_mode mode,
-                      trip_list* list) {
+                      trip_list* list, plan_reasons* reasons) {
   const int32_t capacity = std::min(group.capacity, group.people);
   trip_recorder recorder(list, group);
   if (mode == plan_mode::shortest) {
@@ -18,10 +35,14 @@ int64_t plan_crossing(const crossing_group& group, plan_mode mode,
     const int64_t total =
         plan_shortest(group.times, group.people, capacity, &table);
     play_trips(table, &recorder);
+    if (reasons != nullptr) {
+      explain(group, mode, capacity, nullptr, *list, reasons);
+    }
     return total;
   }
   cycle_log log;
   const int64_t total = plan_cycles(group.times, group.people, capacity, &log);
   replay_cycles(group.times, group.people, capacity, log, &recorder);
+  if (reasons != nullptr) explain(group, mode, capacity, &log, *list, reasons);
   return total;
 }

@@ -8,21 +8,24 @@
 #include <cstdint>
 
 #include "plan/plan_mode.h"
+#include "plan/reasons.h"
 #include "plan/trip_list.h"
 
 // A plan made for a group, as the formats take it.
 struct shown_plan {
   plan_mode mode;
   const trip_list* list;
-  int64_t total;  // what plan_crossing returned for list
+  int64_t total;                // what plan_crossing returned for list
+  const plan_reasons* reasons;  // why the plan is so, or null: not asked
 };
 
 // Plans the crossing into *list and returns its total time.  A boat larger
 // than the group carries the whole group, and no more.  No total can leave
-// 64 bits: it adds up at most max_trips times of 32 bits.
+// 64 bits: it adds up at most max_trips times of 32 bits.  Where reasons is
+// not null, also says there why the plan is so.
 // REQUIRES: group ordered (order_group); group.capacity >= 2; times not
 // negative for plan_mode::shortest.
 int64_t plan_crossing(const crossing_group& group, plan_mode mode,
-                      trip_list* list);
+                      trip_list* list, plan_reasons* reasons = nullptr);
 
 #endif  // RIVER_CROSSING_PLAN_PLAN_H_

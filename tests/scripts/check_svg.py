@@ -8,6 +8,13 @@ seen: a trip under 3 px has a mark, on the axis and clear of the lane's other
 marks, and no mark hides a trip.  Chevrons are whole and within their box.
 Lanes and trips are named as the JSON names the people, by time or by name,
 and both plans come with the line that says how their totals differ.
+A trip's number stands over the lanes wherever the trip has room for it.
+
+The same holds under --axis=trips with the clock read as the trips done,
+where every trip's column carries its number, what it takes and the clock
+after it.  Under --explain, each greedy cycle is marked over its own trips
+with the reason that the JSON's cycles give, and a shortest plan says who
+brings the boat back and how the others cross.
 
 Run as: check_svg.py PROGRAM
 """
@@ -52,9 +59,10 @@ def check_document(root, text):
         expect(family.strip() in GENERIC_FONTS, f"font family {family}")
 
 
-def scale_of(root):
+def scale_of(root, by_trips):
     desc = root.find(SVG + "desc").text
-    found = re.fullmatch(r"In every lane, x = (\d+) \+ clock \* ([\d.]+)\.",
+    along = "trips done" if by_trips else "clock"
+    found = re.fullmatch(rf"In every lane, x = (\d+) \+ {along} \* ([\d.]+)\.",
                          desc)
     expect(found, f"no scale in {desc!r}")
     return Fraction(found.group(1)), Fraction(found.group(2))
@@ -93,19 +101,29 @@ def difference_of(plans):
             f"against {greedy}.")
 
 
-def replay(plan):
-    """Each trip's span, and each person's banks as (from clock, bank)."""
+def track(plan, by_trips):
+    """Where each trip begins along the axis, and where the plan ends."""
+    at = [0]
+    for trip in plan["trips"]:
+        at.append(at[-1] + (1 if by_trips else trip["duration"]))
+    return at
+
+
+def replay(plan, by_trips):
+    """Each trip's span, and each person's banks as (from, bank), along
+    the axis."""
+    at = track(plan, by_trips)
     spans = []
     banks = [[(0, "start")] for _ in plan["times"]]
     clock = 0
-    for trip in plan["trips"]:
-        spans.append((clock, trip["clock"]))
+    for k, trip in enumerate(plan["trips"]):
+        spans.append((at[k], at[k + 1]))
         expect(trip["clock"] == clock + trip["duration"], "a clock is off")
         for person in trip["people"]:
             side = "far" if trip["direction"] == "go" else "start"
             expect(banks[person - 1][-1][1] != side,
                    f"person {person} crosses from the wrong bank")
-            banks[person - 1].append((trip["clock"], side))
+            banks[person - 1].append((at[k + 1], side))
         clock = trip["clock"]
     expect(clock == plan["total"], "the trips do not add up to the total")
     return spans, banks
@@ -219,7 +237,7 @@ def check_marks(marks, trips, lane_end, axis, what):
 
 
 def check_person(lane, index, plan, spans, banks, frame, seen_trips):
-    left, scale, axis = frame
+    left, scale, axis, end = frame
     label = lane.find(SVG + "text").text
     expect(label == label_of(plan, index), f"label {label}")
     children = [c for c in lane if c.tag != SVG + "text"]
@@ -281,13 +299,12 @@ def check_person(lane, index, plan, spans, banks, frame, seen_trips):
                    bank_at(banks, end - Fraction(1, 2)) == kind,
                    f"lane {index + 1} waits on the {kind} bank from {start}")
         at = x + width
-    expect(at == left + plan["total"] * scale,
-           f"lane {index + 1} ends at {at}")
+    expect(at == left + end * scale, f"lane {index + 1} ends at {at}")
     check_marks(marks, trips, at, axis, f"lane {index + 1}")
     return Fraction(rects[0].get("y"))
 
 
-def check_plan(group, plan, frame):
+def check_plan(group, plan, frame, by_trips):
     expect(group.get("transform") is None, "a plan has a transform")
     heading = group.find(SVG + "text").text
     column = group.find(SVG + 'text[@class="lane-heading"]')
@@ -301,7 +318,7 @@ def check_plan(group, plan, frame):
            f"total {plan['total']}", f"heading {heading}")
     lanes = group.findall(SVG + 'g[@class="person"]')
     expect(len(lanes) == size, f"{len(lanes)} lanes for {size} people")
-    spans, banks = replay(plan)
+    spans, banks = replay(plan, by_trips)
     seen, last_top = [], None
     for index, lane in enumerate(lanes):
         expect(lane.get("transform") is None, "a person has a transform")
@@ -327,34 +344,205 @@ def check_key(root):
                        [], kind)
 
 
-def check_picture(program, capacity, times, names, compare, optimal):
+def centre_of(left, scale, span):
+    """The x of a span's middle, as the picture writes it: to the
+    thousandth of a pixel, rounded down."""
+    exact = left + Fraction(span[0] + span[1], 2) * scale
+    return Fraction(int(exact * 1000), 1000)
+
+
+def text_width(characters, size):
+    """The pixels that the picture gives so many characters."""
+    return (characters * size * 9 + 15) // 16
+
+
+def check_trip_numbers(group, plan, frame, by_trips, lanes_top):
+    """A number over every trip at least 10 px a digit and 4 px more wide,
+    and over every trip under the trips axis, centred on its span."""
+    left, scale = frame[0], frame[1]
+    at = track(plan, by_trips)
+    shown = group.findall(SVG + 'g[@class="trip-numbers"]/' + SVG + "text")
+    numbers = []
+    for text in shown:
+        number = int(text.text)
+        expect(1 <= number <= len(plan["trips"]), f"trip number {number}")
+        span = (at[number - 1], at[number])
+        expect(Fraction(text.get("x")) == centre_of(left, scale, span) and
+               int(text.get("y")) == lanes_top - 2,
+               f"trip number {number} is off its trip")
+        numbers.append(number)
+    wanted = [n for n in range(1, len(plan["trips"]) + 1)
+              if by_trips or (at[n] - at[n - 1]) * scale >=
+              10 * len(str(n)) + 4]
+    expect(numbers == wanted, f"trip numbers {numbers}, not {wanted}")
+
+
+def check_columns(group, plan, frame):
+    """Under the trips axis, every column says what its trip takes and the
+    clock after it, the last one as the total."""
+    left, scale = frame[0], frame[1]
+    time = group.find(SVG + 'g[@class="time"]')
+    takes = time.findall(SVG + 'text[@class="takes"]')
+    clocks = time.findall(SVG + "text")
+    clocks = [t for t in clocks if t.get("class") in ("clock", "total")]
+    trips = plan["trips"]
+    expect(len(takes) == len(trips) and len(clocks) == len(trips),
+           "not a label of each kind for every column")
+    for k, trip in enumerate(trips):
+        x = centre_of(left, scale, (k, k + 1))
+        expect(int(takes[k].text) == trip["duration"] and
+               Fraction(takes[k].get("x")) == x,
+               f"column {k + 1} takes {takes[k].text}")
+        expect(int(clocks[k].text) == trip["clock"] and
+               Fraction(clocks[k].get("x")) == x,
+               f"column {k + 1}'s clock is {clocks[k].text}")
+        last = k + 1 == len(trips)
+        expect((clocks[k].get("class") == "total") == last,
+               f"column {k + 1}'s clock is labelled as the total")
+    headings = [t.text for t in time.findall(SVG +
+                                             'text[@class="axis-heading"]')]
+    expect(headings == ["takes", "clock"], f"column headings {headings}")
+
+
+def ranked_places(times):
+    """The places from the fastest up, as the program's selection sort
+    orders equal times."""
+    times, places = list(times), list(range(1, len(times) + 1))
+    for p in range(len(times) - 1):
+        smallest = p
+        for q in range(p + 1, len(times)):
+            if times[q] < times[smallest]:
+                smallest = q
+        times[p], times[smallest] = times[smallest], times[p]
+        places[p], places[smallest] = places[smallest], places[p]
+    return places
+
+
+def cycle_words(plan, k, cycle):
+    """The reason as text writes it: people by name or time, the start
+    bank from the fastest up."""
+    start = " ".join(who(plan, p) for p in ranked_places(plan["times"])
+                     if p in cycle["start"])
+    why = (" kept, as a tie goes to escort." if cycle["escort"] ==
+           cycle["shuttle"] else " kept as the cheaper.")
+    return (f"Cycle {k + 1}, start bank {start}: escort takes "
+            f"{cycle['escort']}, shuttle {cycle['shuttle']}; "
+            f"{cycle['kept']}{why}")
+
+
+def build_words(plan):
+    returners = plan["returners"]
+    names = " ".join(who(plan, p) for p in returners)
+    groups = []
+    for trip in plan["trips"]:
+        settlers = [who(plan, p) for p in trip["people"]
+                    if p not in returners and trip["direction"] == "go"]
+        if settlers:
+            groups.append(" ".join(settlers))
+    if not returners:
+        head = "nobody brings the boat back, and everybody crosses once"
+    else:
+        verb = "brings" if len(returners) == 1 else "bring"
+        head = f"{names} {verb} the boat back, and everybody else crosses once"
+    return f"Built so: {head}: {', then '.join(groups)}."
+
+
+def check_cycle_label(label, cycle, span, frame):
+    left, scale = frame[0], frame[1]
+    kept = cycle["kept"]
+    other = "shuttle" if kept == "escort" else "escort"
+    relation = "=" if cycle["escort"] == cycle["shuttle"] else "<"
+    full = f"{kept} {cycle[kept]} {relation} {other} {cycle[other]}"
+    room = (span[1] - span[0]) * scale
+    if label is None:
+        expect(room < text_width(len(kept), 12) + 4,
+               f"no label on a cycle {room} px wide")
+        return
+    expect(Fraction(label.get("x")) == centre_of(left, scale, span),
+           f"the label {label.text} is off its cycle")
+    if room >= text_width(len(full), 12) + 4:
+        expect(label.text == full, f"label {label.text}, not {full}")
+    else:
+        expect(label.text == kept, f"label {label.text}, not {kept}")
+
+
+def check_reasons(group, plan, frame, by_trips, lanes_top):
+    """Each greedy cycle marked over its own trips with its reason, or the
+    words that say how a shortest plan is built."""
+    band = group.find(SVG + 'g[@class="reasons"]')
+    expect(band is not None, "no reasons")
+    children = list(band)
+    if plan["plan"] == "shortest":
+        expect(len(children) == 1 and children[0].get("class") == "reason",
+               "a shortest plan's reasons are not one line")
+        expect(children[0].text == build_words(plan),
+               f"reason {children[0].text!r}, not {build_words(plan)!r}")
+        return
+    at = track(plan, by_trips)
+    expect(children[0].text == "cycles", "no heading says what the band is")
+    rects = [c for c in children if c.tag == SVG + "rect"]
+    expect(len(rects) == len(plan["cycles"]), "not a mark for every cycle")
+    left, scale = frame[0], frame[1]
+    for k, (rect, cycle) in enumerate(zip(rects, plan["cycles"])):
+        first, last = cycle["trips"][0], cycle["trips"][-1]
+        span = (at[first - 1], at[last])
+        expect(rect.get("class") == "cycle cycle-" + cycle["kept"],
+               f"cycle {k + 1} is drawn as {rect.get('class')}")
+        expect(Fraction(rect.get("x")) == left + span[0] * scale and
+               Fraction(rect.get("width")) == (span[1] - span[0]) * scale and
+               int(rect.get("y")) + int(rect.get("height")) <= lanes_top - 16,
+               f"cycle {k + 1} is not over its trips")
+        title = rect.find(SVG + "title").text
+        expect(title == cycle_words(plan, k, cycle), f"title {title!r}")
+        following = children[children.index(rect) + 1:][:1]
+        label = (following[0] if following and
+                 following[0].get("class") == "cycle-label" else None)
+        check_cycle_label(label, cycle, span, frame)
+
+
+def check_picture(program, capacity, times, names, compare, optimal,
+                  axis="clock", explain=False):
     words = [str(t) for t in times]
     if names:
         words = [f"{n}={w}" for n, w in zip(names, words)]
     args = ["--format=svg", "-c", str(capacity)] + words
+    shown = ["--explain"] if explain else []
     if compare:
         args.insert(0, "--compare")
         modes = [[], ["--optimal"]]
     else:
         modes = [["--optimal"] if optimal else []]
         args = modes[0] + args
-    text = run(program, args)
+    by_trips = axis == "trips"
+    text = run(program, args + ["--axis=" + axis] + shown)
     root = ET.fromstring(text)
     check_document(root, text)
-    left, scale = scale_of(root)
+    left, scale = scale_of(root, by_trips)
     check_key(root)
-    plans = [json.loads(run(program, m + ["--format=json", "-c",
-                                          str(capacity)] + words))
-             for m in modes]
+    plans = [json.loads(run(program, m + shown + [
+        "--format=json", "-c", str(capacity)] + words)) for m in modes]
     groups = root.findall(SVG + "g")
     groups = [g for g in groups if g.get("class", "").startswith("plan ")]
     expect([g.get("class") for g in groups] ==
            ["plan " + p["plan"] for p in plans], "plans out of order")
     for group, plan in zip(groups, plans):
         line = group.find(SVG + 'g[@class="time"]/' + SVG + 'line')
-        axis = (Fraction(line.get("x1")), Fraction(line.get("x2")))
-        expect(axis[0] == left and axis[1] > left, f"the axis is {axis}")
-        check_plan(group, plan, (left, scale, axis))
+        axis_x = (Fraction(line.get("x1")), Fraction(line.get("x2")))
+        expect(axis_x[0] == left and axis_x[1] > left, f"the axis is {axis_x}")
+        end = track(plan, by_trips)[-1]
+        frame = (left, scale, axis_x, end)
+        check_plan(group, plan, frame, by_trips)
+        lanes_top = int(group.find(SVG + 'g[@class="person"]/' + SVG +
+                                   "rect").get("y")) - 4
+        check_trip_numbers(group, plan, frame, by_trips, lanes_top)
+        if by_trips:
+            expect(scale.denominator == 1, "a column is not whole pixels")
+            check_columns(group, plan, frame)
+        if explain:
+            check_reasons(group, plan, frame, by_trips, lanes_top)
+        else:
+            expect(group.find(SVG + 'g[@class="reasons"]') is None,
+                   "reasons that were not asked for")
     if names:
         expect(plans[0]["names"] == names, "the JSON's names are not as given")
     said = [t.text for t in root.iter(SVG + "text")
@@ -392,7 +580,10 @@ def main():
               (2, [0, 0, 0]), (3, [69, 1, 1, 63, 63]), (60, [5, 3, 5]),
               (2, [2**31 - 1] * 50), (2, [1, 1000000, 1000000, 999999]),
               (2, [1, 2, 5, 100000]), (2, [1, 400, 401, 100000]),
-              (2, [1, 3, 1000]), (2, [0] * 50), (3, [1] * 49 + [2**31 - 1])]
+              (2, [1, 3, 1000]), (2, [0] * 50), (3, [1] * 49 + [2**31 - 1]),
+              # At 2 px a unit, the trip of 7 is just wide enough for its
+              # number.
+              (2, [1, 7, 400])]
     groups = [(c, t, None) for c, t in groups] + [
         (2, [1, 2, 5, 10], ["Ann", "Bob", "Cal", "Dee"]),
         (3, [1, 2, 11, 13, 16], ["O'Neil", '"', "<", "&", "José"]),
@@ -400,19 +591,30 @@ def main():
         (2, [1, 1000000, 1000000, 999999], ["漢字", "Ж", "🙂", "e"])]
     if os.name == "nt":
         groups = [g for g in groups if all(n.isascii() for n in g[2] or [])]
+    fixed = len(groups)
     rng = random.Random(20261223)
     groups += [random_group(rng) for _ in range(60)]
-    faults = 0
-    for capacity, times, names in groups:
-        for compare, optimal in ((False, False), (False, True), (True, False)):
+    # The axis of trips and the reasons, for both plans at once.
+    shown = [("trips", True), ("trips", False), ("clock", True)]
+    faults, pictures = 0, 0
+    for index, (capacity, times, names) in enumerate(groups):
+        variants = [(False, False, "clock", False), (False, True, "clock", False),
+                    (True, False, "clock", False)]
+        if index < fixed:
+            variants += [(True, False, axis, why) for axis, why in shown]
+        else:
+            variants.append((True, False) + rng.choice(shown))
+        for compare, optimal, axis, explain in variants:
+            pictures += 1
             try:
                 check_picture(program, capacity, times, names, compare,
-                              optimal)
+                              optimal, axis, explain)
             except (Fault, ET.ParseError, ValueError) as fault:
                 faults += 1
                 print(f"-c {capacity} {times} {names} compare={compare} "
-                      f"optimal={optimal}: {fault}")
-    print(f"{len(groups) * 3} pictures read back, {faults} faulty")
+                      f"optimal={optimal} axis={axis} explain={explain}: "
+                      f"{fault}")
+    print(f"{pictures} pictures read back, {faults} faulty")
     return 1 if faults else 0
 
 

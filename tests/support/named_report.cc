@@ -83,6 +83,83 @@ void row_as_times(std::vector<placed_cell>* cells, const name_times& time_of) {
   }
 }
 
+// The pieces of text between the separators, the empty ones too.
+std::vector<std::string> split_at(const std::string& text,
+                                  const std::string& at) {
+  std::vector<std::string> pieces;
+  size_t from = 0;
+  for (size_t end = text.find(at); end != std::string::npos;
+       end = text.find(at, from)) {
+    pieces.push_back(text.substr(from, end - from));
+    from = end + at.size();
+  }
+  pieces.push_back(text.substr(from));
+  return pieces;
+}
+
+// A cycle's reason with its start bank put back as times.  Only the bank
+// holds names, and the words after it none, so the last ": escort takes "
+// ends it.
+std::string cycle_as_times(const std::string& line, const name_times& time_of) {
+  static const std::string bank = ", start bank ";
+  const size_t from = line.find(bank);
+  const size_t to = line.rfind(": escort takes ");
+  if (from == std::string::npos || to == std::string::npos ||
+      to < from + bank.size()) {
+    return "<" + line + " is no reason>";
+  }
+  const size_t names = from + bank.size();
+  return line.substr(0, names) +
+         as_times(line.substr(names, to - names), time_of) + line.substr(to);
+}
+
+// How a shortest plan is built, with its names put back as times.  No name
+// holds a space or a comma, so the words between the names and ", then "
+// between the groups say where each list ends.
+std::string build_as_times(const std::string& line, const name_times& time_of) {
+  static const std::string nobody =
+      "Built so: nobody brings the boat back, and everybody crosses once: ";
+  static const std::string rest =
+      " the boat back, and everybody else crosses once: ";
+  std::string head;
+  size_t groups = 0;
+  if (line.compare(0, nobody.size(), nobody) == 0) {
+    head = nobody;
+    groups = nobody.size();
+  } else {
+    const size_t phrase = line.find(rest);
+    const size_t verb =
+        phrase == std::string::npos ? phrase : line.rfind(' ', phrase - 1);
+    if (verb == std::string::npos || verb < 10) {
+      return "<" + line + " is no reason>";
+    }
+    head = "Built so: " + as_times(line.substr(10, verb - 10), time_of) +
+           line.substr(verb, phrase + rest.size() - verb);
+    groups = phrase + rest.size();
+  }
+  if (line.back() != '.') return "<" + line + " is no reason>";
+  std::string back = head;
+  const std::vector<std::string> lists =
+      split_at(line.substr(groups, line.size() - 1 - groups), ", then ");
+  for (size_t k = 0; k < lists.size(); ++k) {
+    if (k > 0) back += ", then ";
+    back += as_times(lists[k], time_of);
+  }
+  return back + ".";
+}
+
+bool is_reason(const std::string& line) {
+  return line.compare(0, 6, "Cycle ") == 0 ||
+         line.compare(0, 10, "Built so: ") == 0;
+}
+
+// A line of reasons with its names put back as times.
+std::string reason_as_times(const std::string& line,
+                            const name_times& time_of) {
+  return line[0] == 'C' ? cycle_as_times(line, time_of)
+                        : build_as_times(line, time_of);
+}
+
 }  // namespace
 
 std::vector<std::string> split(const std::string& text, char at) {
@@ -105,6 +182,8 @@ std::string text_as_times(const std::string& text, const name_times& time_of) {
       plain = "Go: " + as_times(line.substr(4, line.size() - 5), time_of) + " ";
     } else if (line.compare(0, 8, "Return: ") == 0) {
       plain = "Return: " + as_times(line.substr(8), time_of);
+    } else if (is_reason(line)) {
+      plain = reason_as_times(line, time_of);
     }
     back += plain + "\n";
   }
@@ -123,6 +202,13 @@ std::string check_named_table(const std::string& named,
   for (size_t k = 0; k < lines.size(); ++k) {
     const std::string at = "line " + std::to_string(k + 1) + ": ";
     if (!lines[k].empty() && lines[k].back() == ' ') return at + "a space last";
+    // A line of reasons stands apart from the columns, within the table.
+    if (is_reason(lines[k])) {
+      if (reason_as_times(lines[k], time_of) != plain_lines[k]) {
+        return at + "a reason that is not the plain one";
+      }
+      continue;
+    }
     std::vector<placed_cell> cells = place_cells(lines[k]);
     if (cells.size() == column_count) {
       table.push_back(cells);

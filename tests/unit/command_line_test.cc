@@ -112,6 +112,43 @@ TEST(CommandLineTest, NamesTheOffendingWordOfEachFault) {
        refused,
        usage_fault::unknown_option,
        "--id=yes"},
+      {{"--explain"}, refused, usage_fault::explain_without_group, "(null)"},
+      {{"--explain", "--explain", "--batch"},
+       refused,
+       usage_fault::repeated_option,
+       "--explain"},
+      {{"--axis=trips", "-c2", "1"},
+       refused,
+       usage_fault::axis_without_svg,
+       "(null)"},
+      {{"--axis", "clock", "--batch"},
+       refused,
+       usage_fault::axis_without_svg,
+       "(null)"},
+      {{"--axis=Trips"}, refused, usage_fault::unknown_axis, "Trips"},
+      {{"--axis", "trips", "--axis=clock"},
+       refused,
+       usage_fault::repeated_option,
+       "--axis=clock"},
+      {{"-c2", "1", "--axis"}, refused, usage_fault::missing_value, "--axis"},
+      // A picture's refusal and the plans' come before those of the reasons
+      // and the axis.
+      {{"--explain", "--format=svg", "--axis=x"},
+       refused,
+       usage_fault::unknown_axis,
+       "x"},
+      {{"--explain", "--axis=trips", "--format=svg"},
+       refused,
+       usage_fault::svg_without_group,
+       "(null)"},
+      {{"--explain", "--format=csv", "-c2", "1"},
+       refused,
+       usage_fault::explain_with_csv,
+       "(null)"},
+      {{"--batch", "--format", "csv", "--explain"},
+       refused,
+       usage_fault::explain_with_csv,
+       "(null)"},
       {{"--compare", "1", "--compare"},
        refused,
        usage_fault::repeated_option,
@@ -209,6 +246,36 @@ TEST(CommandLineTest, ABatchWritesJsonOrCsvWithOrWithoutIds) {
     EXPECT_EQ(command::plan, line.what);
     EXPECT_EQ(c.format, line.request.format);
     EXPECT_EQ(c.ids, line.request.ids);
+  }
+}
+
+// The reasons and a picture's axis are read in every spelling, and left as
+// made where they are not given.
+TEST(CommandLineTest, ReadsTheReasonsAndTheAxisAskedFor) {
+  static const struct {
+    std::vector<std::string> args;
+    bool explain;
+    time_axis axis;
+  } cases[] = {
+      {{"-c2", "1"}, false, time_axis::clock},
+      {{"--format=svg", "-c2", "1"}, false, time_axis::clock},
+      {{"-c2", "1", "--explain"}, true, time_axis::clock},
+      {{"--batch", "--explain", "--compare"}, true, time_axis::clock},
+      {{"--format=svg", "--axis=trips", "-c2", "1"}, false, time_axis::trips},
+      {{"--axis", "trips", "-c2", "1", "--format", "svg", "--explain"},
+       true,
+       time_axis::trips},
+      {{"--axis=clock", "--format=svg", "-c2", "1"}, false, time_axis::clock},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    std::vector<const char*> argv{"river_crossing"};
+    for (const std::string& arg : c.args) argv.push_back(arg.c_str());
+    const command_line line =
+        parse_command_line(static_cast<int>(argv.size()), argv.data());
+    EXPECT_EQ(command::plan, line.what);
+    EXPECT_EQ(c.explain, line.request.explain);
+    EXPECT_EQ(c.axis, line.request.axis);
   }
 }
 

@@ -60,6 +60,7 @@ TEST(OutputTest, NumbersInPlainDecimal) {
     const int32_t length = format_number(v, text);
     ASSERT_EQ(std::to_string(v),
               std::string(text, static_cast<size_t>(length)));
+    ASSERT_EQ(length, digit_count(v)) << v;
   }
 }
 

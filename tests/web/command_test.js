@@ -26,6 +26,8 @@ test('each call carries its plan, its format and the group after --',
       ['--format=svg', '--axis=trips', '--capacity=3', '--', '1', '2']],
     [view({ axis: 'trips', explain: true }), null,
       ['--explain', '--capacity=3', '--', '1', '2']],
+    [view({ axis: 'trips', explain: true }), 'json',
+      ['--format=json', '--explain', '--capacity=3', '--', '1', '2']],
     [view({ axis: 'trips', explain: true }), 'csv',
       ['--format=csv', '--capacity=3', '--', '1', '2']],
   ];

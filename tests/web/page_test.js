@@ -227,6 +227,60 @@ test('a link opens the view it names; Back and Forward go through the ' +
   await support.assertStayedInFile(assert, byHand);
 });
 
+test('where the program offers them, the explanation is its text and ' +
+  'JSON with --explain, and the trips axis its picture with --axis=trips',
+testLimit, async () => {
+  const help = support.runNative(['--help']).stdout.toString();
+  if (!/--explain\b/.test(help) || !/--axis\b/.test(help)) return;
+  const opened = await support.openPage(session);
+  const { page } = opened;
+  assert.deepEqual(await page.evaluate(() => ['axis-choice', 'explain-choice']
+    .map((id) => document.getElementById(id).hidden)), [false, false]);
+  // Sets the control as a person clicks it, and waits for the view that
+  // the change brings, unless it is set so already.
+  const checkAndWait = async (selector, checked) => {
+    if (await page.$eval(selector, (box) => box.checked) === checked) return;
+    const before = await support.shownCount(page);
+    await page.click(selector);
+    await support.waitShown(page, before);
+  };
+  const groups = [
+    { capacity: '2', times: '1 2 5 10', plan: 'both' },
+    { capacity: '3', times: 'Ann=16 Bob=1 Cal=13 Dee=2 Eve=11',
+      plan: 'greedy' },
+  ];
+  for (const group of groups) {
+    const name = `${group.plan} -c ${group.capacity} ${group.times}`;
+    const words = group.times.split(/[\s,]+/);
+    const plan = planOptions[group.plan];
+    await checkAndWait('#explain', true);
+    await checkAndWait('input[name="axis"][value="trips"]', true);
+    await support.planGroup(page, group);
+    const text = support.runNative([...plan, '--explain',
+      `--capacity=${group.capacity}`, '--', ...words]);
+    assert.equal(text.status, 0, name);
+    assert.equal(await page.$eval('#explanation', (box) => box.hidden), false);
+    assert.equal(await page.$eval('#explanation-words',
+      (box) => box.textContent), text.stdout.toString(), name);
+    const json = support.runNative([...plan, '--format=json', '--explain',
+      `--capacity=${group.capacity}`, '--', ...words]);
+    assert.deepEqual(
+      await support.downloaded(session, page, '#download-json'),
+      json.stdout, `${name}: the plan downloaded, with its reasons`);
+    const picture = support.runNative([...plan, '--format=svg',
+      '--axis=trips', `--capacity=${group.capacity}`, '--', ...words]);
+    assert.deepEqual(
+      await support.downloaded(session, page, '#download-svg'),
+      picture.stdout, `${name}: the picture downloaded, one column a trip`);
+    assert.equal(await support.copied(session, page, '#copy-command'),
+      `river_crossing ${[...plan, '--explain',
+        `--capacity=${group.capacity}`, '--', ...words].join(' ')}`, name);
+    // Unchecked again for the next group, which checks it anew.
+    await checkAndWait('#explain', false);
+  }
+  await support.assertStayedInFile(assert, opened);
+});
+
 test('a key of the link that cannot be used keeps its default, and the ' +
   'page says so; an unknown key is ignored', testLimit, async () => {
   const group = 'capacity=3&times=1,2,11,13,16';
