@@ -29,11 +29,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # The program needs no C++ runtime, and links none, so that a use of one
 # fails here rather than growing the module.  Its tables for the largest
-# group need more stack than the linker's 64 KiB; the stack stands first,
+# group, with names and reasons, need about 2 MiB of stack, far more than
+# the linker's 64 KiB, so it gets twice that; the stack stands first,
 # below the data, so that one that overflowed would trap instead of writing
 # over the data.
 set(CMAKE_EXE_LINKER_FLAGS_INIT
-  "-nostdlib++ -Wl,-z,stack-size=1048576 -Wl,--stack-first")
+  "-nostdlib++ -Wl,-z,stack-size=4194304 -Wl,--stack-first")
 # A release's module carries no names, which only a debugger needs.
 set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-Wl,--strip-all")
 set(CMAKE_EXE_LINKER_FLAGS_MINSIZEREL_INIT "-Wl,--strip-all")

@@ -165,9 +165,11 @@ function renderStep() {
 function render() {
   const { plans } = shown;
   const totals = plans.map((plan) => element('p', {}, totalWords(plan)));
-  if (plans.length === 2) {
-    const difference = differenceWords(plans[0], plans[1]);
-    if (difference !== null) totals.push(element('p', {}, difference));
+  // The difference is the program's own line from the picture, so that the
+  // page says it in the program's words.
+  const difference = shown.svg.querySelector('text.difference');
+  if (difference !== null) {
+    totals.push(element('p', {}, difference.textContent));
   }
   byId('totals').replaceChildren(...totals);
   byId('picture').replaceChildren(shown.svg);

@@ -63,20 +63,9 @@ function totalWords(plan) {
   return `${planTitle(plan)}: total ${plan.total}, in ${trips}.`;
 }
 
-// How the second plan's total compares with the first's, in words, or null
-// where either has no total.
-function differenceWords(first, second) {
-  if (first.total === null || second.total === null) return null;
-  const gap = first.total - second.total;
-  if (gap === 0) return `Both plans take ${first.total}.`;
-  const [faster, slower] = gap > 0 ? [second, first] : [first, second];
-  return `The ${planTitle(faster).toLowerCase()} takes ${faster.total}, ` +
-    `${Math.abs(gap)} less than the ${planTitle(slower).toLowerCase()}.`;
-}
-
 if (typeof module === 'object') {
   module.exports = {
     personLabel, peopleWords, tripCells, tripAtStep, banksAfter, planTitle,
-    totalWords, differenceWords,
+    totalWords,
   };
 }
