@@ -1,8 +1,80 @@
 #include "format/svg_axis.h"
 
+#include "format/svg_text.h"
 #include "io/number_writer.h"
 
 namespace {
+
+constexpr int32_t tick_size = 15;
+// The time axis's length for a plan of up to 60 trips.
+constexpr int32_t plot_width = 960;
+
+int64_t larger(int64_t a, int64_t b) { return a > b ? a : b; }
+
+// The lanes' labels set where clock 0 is.
+int32_t plot_left(const crossing_group& group) {
+  return svg_margin + lane_labels_width(group) + 10;
+}
+
+int32_t most_trips(const shown_plan* plans, int32_t count) {
+  int32_t trips = 0;
+  for (int32_t k = 0; k < count; ++k) {
+    trips = static_cast<int32_t>(larger(trips, plans[k].list->length));
+  }
+  return trips;
+}
+
+// The time axis grows with the trips, so that a long plan keeps its short
+// trips wide enough to see.  A plan that takes no time still gets an axis
+// from 0 to 1, so that the marks of its trips have room on it.
+svg_frame clock_frame(const crossing_group& group, const shown_plan* plans,
+                      int32_t count) {
+  int64_t axis_end = 1;
+  for (int32_t k = 0; k < count; ++k) {
+    axis_end = larger(axis_end, plans[k].total);
+  }
+  const int32_t trips = most_trips(plans, count);
+  const int32_t width = trips > 60 ? 16 * trips : plot_width;
+  const int32_t tick_gap = text_width(digit_count(axis_end), tick_size) + 24;
+  return svg_frame{time_axis::clock,
+                   choose_scale(svg_plot{plot_left(group), width}, axis_end),
+                   axis_end, tick_gap, plans[0].reasons != nullptr};
+}
+
+// What one trip's column needs: room for its number and for what it takes
+// and the clock after it, the total in bold.
+int64_t column_need(int32_t trip, int32_t duration, int64_t clock, bool last) {
+  const int64_t number =
+      svg_trip_number_digit * digit_count(trip) + svg_trip_number_spare;
+  const int64_t takes = text_width(digit_count(duration), tick_size) + 8;
+  const int64_t after =
+      text_width(digit_count(clock), tick_size + (last ? 4 : 0)) + 8;
+  return larger(number, larger(takes, after));
+}
+
+// One column width for the whole picture, as wide as its widest label
+// needs, and wider where a short plan leaves room.
+svg_frame trips_frame(const crossing_group& group, const shown_plan* plans,
+                      int32_t count) {
+  constexpr int64_t narrowest = 24;
+  constexpr int64_t widest_spread = 120;
+  const int32_t trips = most_trips(plans, count);
+  const int64_t spread = plot_width / trips;
+  int64_t column =
+      larger(narrowest, spread < widest_spread ? spread : widest_spread);
+  for (int32_t k = 0; k < count; ++k) {
+    const trip_list& list = *plans[k].list;
+    int64_t clock = 0;
+    for (int32_t i = 0; i < list.length; ++i) {
+      const int32_t duration = trip_duration(list, i);
+      clock += duration;
+      column = larger(
+          column, column_need(i + 1, duration, clock, i + 1 == list.length));
+    }
+  }
+  return svg_frame{time_axis::trips, svg_scale{plot_left(group), column, 0},
+                   trips, 0, plans[0].reasons != nullptr};
+}
 
 // The top and the bottom of an upright line.
 struct upright {
@@ -176,4 +248,10 @@ void write_svg_axis(output* out, const svg_frame& frame, const trip_list& list,
   }
   out->write("</g>");
   out->end_line();
+}
+
+svg_frame make_svg_frame(const crossing_group& group, const shown_plan* plans,
+                         int32_t count, time_axis axis) {
+  return axis == time_axis::trips ? trips_frame(group, plans, count)
+                                  : clock_frame(group, plans, count);
 }

@@ -1,4 +1,5 @@
-// The time axis of a plan in a picture and what goes with it: the grid
+// The time axis of a plan in a picture and what goes with it: how the
+// plans of a picture are laid along it, the grid
 // behind the lanes and the plan's end, the trip numbers over the lanes, and
 // under them the clock's ticks, or a column for every trip labelled with
 // what it takes and the clock after it.
@@ -12,6 +13,7 @@
 #include "format/svg_scale.h"
 #include "io/output.h"
 #include "plan/group.h"
+#include "plan/plan.h"
 #include "plan/trip_list.h"
 
 // How the plans of one picture are drawn alike.
@@ -27,6 +29,12 @@ struct svg_frame {
 // many pixels wide for every digit, and this many more.
 constexpr int32_t svg_trip_number_digit = 10;
 constexpr int32_t svg_trip_number_spare = 4;
+
+// The frame that draws plans[0] to plans[count - 1] of group alike along
+// axis: the clock's scale, or one column width for every trip.
+// REQUIRES: 1 <= count; every plan made for group.
+svg_frame make_svg_frame(const crossing_group& group, const shown_plan* plans,
+                         int32_t count, time_axis axis);
 
 // Writes the grid lines from lanes_top to the axis, and the plan's end
 // over the whole height, so that the shorter plan visibly ends first.
