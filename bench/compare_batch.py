@@ -15,16 +15,12 @@ usage: compare_batch.py PROGRAM [--groups 20000] [--sample 40]
 import argparse
 import json
 import os
-import re
 import shutil
-import subprocess
 import sys
-import tempfile
+
+from whole_process import instructions
 
 MODES = ((), ("--optimal",))
-# The loader's work depends on the environment, so every process gets this
-# one and no other, on every machine.
-ENVIRONMENT = {"PATH": "/usr/bin:/bin", "LC_ALL": "C"}
 
 
 def groups(count):
@@ -44,31 +40,13 @@ def groups(count):
     return out
 
 
-def instructions(valgrind, command, stdin_bytes):
-    """Every instruction of the process, and what it wrote; the process
-    must exit with 0."""
-    with tempfile.TemporaryDirectory() as work:
-        counts = os.path.join(work, "callgrind.out")
-        result = subprocess.run(
-            [valgrind, "--tool=callgrind", "--callgrind-out-file=" + counts,
-             *command], input=stdin_bytes, capture_output=True,
-            env=ENVIRONMENT)
-        if result.returncode != 0:
-            sys.exit("%s exited with %d:\n%s" % (" ".join(command[:2]),
-                                                 result.returncode,
-                                                 result.stderr.decode()))
-        with open(counts) as f:
-            found = re.search(r"^summary: (\d+)$", f.read(), re.M)
-    if not found:
-        sys.exit("callgrind wrote no count for " + command[0])
-    return int(found.group(1)), result.stdout.decode()
 
 
 def compare(args, valgrind, mode, all_groups):
     text = "".join(" ".join(map(str, g)) + "\n" for g in all_groups)
     batch, answers = instructions(valgrind, [args.program, "--batch", *mode],
                                   text.encode())
-    answers = answers.splitlines()
+    answers = answers.decode().splitlines()
     if len(answers) != len(all_groups):
         sys.exit("the batch answered %d of %d groups" % (len(answers),
                                                          len(all_groups)))

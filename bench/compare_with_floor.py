@@ -28,6 +28,8 @@ import subprocess
 import sys
 import tempfile
 
+from whole_process import check_same
+
 PEOPLE = 50
 CAPACITIES = (2, 7)
 MODES = ((), ("--optimal",))
@@ -209,14 +211,6 @@ def instructions(valgrind, command, stdin_text):
     return int(found.group(1)), output
 
 
-def check_same(what, ours, floor):
-    if ours == floor:
-        return
-    at = next((i for i, (a, b) in enumerate(zip(ours, floor)) if a != b),
-              min(len(ours), len(floor)))
-    sys.exit("%s: the floor's bytes differ from the program's at byte %d\n"
-             "program: %r\nfloor:   %r" % (what, at, ours[at:at + 60],
-                                           floor[at:at + 60]))
 
 
 def names_interpreter(path):
