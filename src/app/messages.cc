@@ -82,6 +82,8 @@ const char* plain_words(refusal_kind kind) {
       return " holds whitespace";
     case refusal_kind::holds_control:
       return " holds a control character";
+    case refusal_kind::holds_noncharacter:
+      return " holds a noncharacter";
     case refusal_kind::holds_comma:
       return " holds a comma";
     case refusal_kind::begins_with_dash:
@@ -192,6 +194,9 @@ void write_refusal(output* out, const refusal& r) {
 
 void write_id_refusal(output* out, id_fault fault) {
   switch (fault) {
+    case id_fault::empty:
+      out->write("the id is empty.");
+      return;
     case id_fault::too_long:
       out->write("the id is longer than ");
       out->write_number(max_id_bytes);

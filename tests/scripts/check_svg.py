@@ -557,6 +557,27 @@ def check_picture(program, capacity, times, names, compare, optimal,
 NAME_LETTERS = "abcXYZ019'\"<>&;" + ("" if os.name == "nt" else "éëЖ漢🙂")
 
 
+# Names that XML cannot carry, even as references: a picture of them could
+# not be read, so the program refuses them.  A Windows program gets them in
+# the system's code page, as NAME_LETTERS says, so there they are left out.
+NONCHARACTERS = [] if os.name == "nt" else [
+    "\ufffe", "\uffff", "Z\ufdd0", "\U0010ffff"]
+
+
+def check_refused_name(program, name):
+    """A name that XML cannot carry is refused; were a picture made of it,
+    it is read back all the same, which fails."""
+    args = ["--format=svg", "-c", "2", "--", "Ann=3", name + "=5"]
+    result = subprocess.run([program] + args, capture_output=True,
+                            check=False)
+    if result.returncode == 0:
+        ET.fromstring(result.stdout)
+    expect(result.returncode == 1 and not result.stdout and
+           result.stderr.decode().rstrip("\r\n") ==
+           "river_crossing: name 2 of 2 holds a noncharacter.",
+           f"status {result.returncode}: {result.stderr!r}")
+
+
 def random_names(rng, size):
     names = set()
     while len(names) < size:
@@ -614,6 +635,13 @@ def main():
                 print(f"-c {capacity} {times} {names} compare={compare} "
                       f"optimal={optimal} axis={axis} explain={explain}: "
                       f"{fault}")
+    for name in NONCHARACTERS:
+        pictures += 1
+        try:
+            check_refused_name(program, name)
+        except (Fault, ET.ParseError, ValueError) as fault:
+            faults += 1
+            print(f"the name {name!r}: {fault}")
     print(f"{pictures} pictures read back, {faults} faulty")
     return 1 if faults else 0
 

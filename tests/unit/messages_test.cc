@@ -107,6 +107,8 @@ TEST(MessagesTest, WritesTheWordsOfEachRefusalAlone) {
        "name 1 of 1 holds whitespace."},
       {{refusal_kind::holds_control, asked_value::name, 1, 1, {0, 0}, 0},
        "name 1 of 1 holds a control character."},
+      {{refusal_kind::holds_noncharacter, asked_value::name, 2, 3, {0, 0}, 0},
+       "name 2 of 3 holds a noncharacter."},
       {{refusal_kind::holds_comma, asked_value::name, 1, 1, {0, 0}, 0},
        "name 1 of 1 holds a comma."},
       {{refusal_kind::begins_with_dash, asked_value::name, 1, 1, {0, 0}, 0},
