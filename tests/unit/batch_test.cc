@@ -375,8 +375,9 @@ TEST(BatchTest, RepeatsEachLinesIdInItsAnswers) {
        with_id(error(1, "time 2 of 2 is not a whole number."),
                "\"\xc3\xa9t\xc3\xa9\"")},
       {{"--batch", "--id"},
-       "\xff x\n" + longest + "k 2 1\na\x01 2 1\nk\nk ,\r\n,2,1,2,5,10\n"
-       " \t,k 2 1\n",
+       "\xff x\n" + longest +
+           "k 2 1\na\x01 2 1\nk\nk ,\r\n,2,1,2,5,10\n"
+           " \t,k 2 1\n",
        1,
        with_id(error(1, not_utf8), "null") +
            with_id(error(2, "the id is longer than 64 bytes."), "null") +
