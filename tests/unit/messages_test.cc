@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -15,7 +16,9 @@
 #include "app/exit_status.h"
 #include "app/group_rules.h"
 #include "app/program.h"
+#include "io/number_reader.h"
 #include "io/output.h"
+#include "plan/group.h"
 #include "support/memory_io.h"
 
 namespace {
@@ -153,6 +156,25 @@ TEST(MessagesTest, HelpIsTheWholeText) {
     EXPECT_EQ(help, out.taken);
     EXPECT_EQ("", err.taken);
     EXPECT_EQ(0, in.reads);
+  }
+}
+
+// The help gives each limit as its constant holds it, so that raising one
+// cannot leave the help saying the old one.
+TEST(MessagesTest, HelpGivesTheLimitsOfTheConstants) {
+  memory_sink sink;
+  output out(&sink, flush_mode::when_full);
+  write_help(&out);
+  out.flush();
+  const std::string said[] = {
+      "A name has 1 to " + std::to_string(max_name_bytes) + " bytes",
+      "1 to " + std::to_string(dialogue_max_people) + " people in the dialogue",
+      "1 to " + std::to_string(max_people) + " as TIMEs",
+      "times from " + std::to_string(INT32_MIN) + " to " +
+          std::to_string(INT32_MAX) + ",",
+  };
+  for (const std::string& words : said) {
+    EXPECT_NE(std::string::npos, sink.taken.find(words)) << words;
   }
 }
 
