@@ -110,6 +110,10 @@ struct run_setup {
   std::vector<std::string> args = {};
   input_kind in = input_kind::pipe_closed_after_input;
   output_kind out = output_kind::pipe;
+  // Standard input and output in non-blocking mode, which say "try again"
+  // where a blocking pipe waits, and output left unread for a while, so
+  // that the pipe fills up first (POSIX only).
+  bool nonblocking = false;
 };
 
 struct run_result {
