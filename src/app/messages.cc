@@ -267,8 +267,8 @@ void write_help(output* out) {
   out->write_number(max_name_bytes);
   out->write(
       " bytes of UTF-8, no\n"
-      "whitespace, comma or control character, does not begin with - or #,\n"
-      "and no two people share one.\n"
+      "whitespace, comma, control character or noncharacter, does not\n"
+      "begin with - or #, and no two people share one.\n"
       "\n"
       "Options:\n"
       "  -c, --capacity=C  the boat carries C; the TIMEs are the group\n"
