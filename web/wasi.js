@@ -1,4 +1,4 @@
-// The six WASI calls that river_crossing.wasm imports, and a run of it as a
+// The seven WASI calls that river_crossing.wasm imports, and a run of it as a
 // command: its arguments, a standard input given whole, and its standard
 // output, standard error and exit status collected.  Nothing else of WASI
 // is offered, so that a module that wants more fails to instantiate instead
@@ -90,6 +90,9 @@ function wasiImports(memory, args, input, stdout, stderr) {
     proc_exit: (status) => {
       throw new WasiExit(status);
     },
+    // The streams here never say "try again", so there is nothing to wait
+    // for.
+    sched_yield: () => wasiErrno.success,
   };
 }
 

@@ -159,6 +159,10 @@ bool holds_control(const person_name& name) {
   return false;
 }
 
+bool holds_non_xml(const person_name& name) {
+  return holds_noncharacter(name.text, name.length);
+}
+
 bool holds_comma(const person_name& name) {
   return holds_byte(name, [](char c) { return c == ','; });
 }
@@ -179,6 +183,7 @@ const struct {
     {refusal_kind::not_utf8, is_not_utf8},
     {refusal_kind::holds_whitespace, holds_whitespace},
     {refusal_kind::holds_control, holds_control},
+    {refusal_kind::holds_noncharacter, holds_non_xml},
     {refusal_kind::holds_comma, holds_comma},
     {refusal_kind::begins_with_dash, begins_with_dash},
     {refusal_kind::begins_with_hash, begins_with_hash},

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "io/number_reader.h"
+#include "plan/group.h"
 
 namespace {
 
@@ -82,6 +83,8 @@ const char* plain_words(refusal_kind kind) {
       return " holds whitespace";
     case refusal_kind::holds_control:
       return " holds a control character";
+    case refusal_kind::holds_noncharacter:
+      return " holds a noncharacter";
     case refusal_kind::holds_comma:
       return " holds a comma";
     case refusal_kind::begins_with_dash:
@@ -192,6 +195,9 @@ void write_refusal(output* out, const refusal& r) {
 
 void write_id_refusal(output* out, id_fault fault) {
   switch (fault) {
+    case id_fault::empty:
+      out->write("the id is empty.");
+      return;
     case id_fault::too_long:
       out->write("the id is longer than ");
       out->write_number(max_id_bytes);
@@ -241,6 +247,8 @@ void report_write_error(output* err, int error) {
   err->end_line();
 }
 
+// The limits are written from the constants that hold them, so that the
+// help cannot say otherwise than the program does.
 void write_help(output* out) {
   out->write(
       "river_crossing [--optimal] [--format=text|table]\n"
@@ -255,9 +263,12 @@ void write_help(output* out) {
       "bring back, and prints every trip and the total time.  With no TIME,\n"
       "asks for the number of people, the capacity and each crossing time.\n"
       "A TIME may carry a name, as in Ann=5: then every TIME must, and the\n"
-      "plan lists people by name.  A name has 1 to 32 bytes of UTF-8, no\n"
-      "whitespace, comma or control character, does not begin with - or #,\n"
-      "and no two people share one.\n"
+      "plan lists people by name.  A name has 1 to ");
+  out->write_number(max_name_bytes);
+  out->write(
+      " bytes of UTF-8, no\n"
+      "whitespace, comma, control character or noncharacter, does not\n"
+      "begin with - or #, and no two people share one.\n"
       "\n"
       "Options:\n"
       "  -c, --capacity=C  the boat carries C; the TIMEs are the group\n"
@@ -281,8 +292,16 @@ void write_help(output* out) {
       "  --version         show the version and exit\n"
       "\n"
       "Limits:\n"
-      "  1 to 50 people in the dialogue, 1 to 1000 as TIMEs or with --batch;\n"
-      "  times from -2147483648 to 2147483647, and from 0 with --optimal,\n"
+      "  1 to ");
+  out->write_number(dialogue_max_people);
+  out->write(" people in the dialogue, 1 to ");
+  out->write_number(max_people);
+  out->write(" as TIMEs or with --batch;\n  times from ");
+  out->write_number(INT32_MIN);
+  out->write(" to ");
+  out->write_number(INT32_MAX);
+  out->write(
+      ", and from 0 with --optimal,\n"
       "  --compare or --format=svg\n"
       "\n"
       "Exit status:\n"
