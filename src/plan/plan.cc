@@ -19,7 +19,7 @@ void explain(const crossing_group& group, plan_mode mode, int32_t capacity,
   reasons->mode = mode;
   reasons->cycle_count = 0;
   if (log != nullptr) {
-    explain_cycles(group.times, group.people, capacity, *log, reasons);
+    explain_cycles(group.people, capacity, *log, reasons);
   }
   explain_returns(list, group.people, reasons);
 }
