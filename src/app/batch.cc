@@ -1,6 +1,7 @@
 #include "app/batch.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "app/answer.h"
 #include "app/command_line.h"
@@ -11,6 +12,7 @@
 #include "format/csv.h"
 #include "format/format.h"
 #include "format/json.h"
+#include "io/fd_io.h"
 #include "io/input.h"
 #include "io/line_reader.h"
 #include "io/number_reader.h"
@@ -196,33 +198,87 @@ bool answer_line(output* out, input_line line, const group_line& g,
   return true;
 }
 
-exit_status report_unreadable(output* err, const input& reader) {
-  refusal unreadable{};
-  unreadable.kind = refusal_kind::unreadable;
-  unreadable.error = reader.error();
-  report_refusal(err, unreadable);
-  return exit_refused;
-}
+// What a batch has done over the inputs read so far.
+struct batch_progress {
+  int64_t lines;     // the lines of the inputs before this one
+  bool all_planned;  // no line refused yet
+};
 
-}  // namespace
-
-// A read that fails ends the batch: the line it cut short goes unanswered.
-exit_status run_batch(byte_source* in, const batch_streams& streams,
-                      const plan_request& request) {
-  output* out = streams.answers;
+// Answers every line of one input, numbering its lines on from those
+// before it, and returns the system's reason where a read failed, which
+// ends the input: the line it cut short goes unanswered.  The first line
+// of each input may begin with a byte order mark, and its last ends at its
+// end.
+int answer_input(byte_source* in, output* out, const plan_request& request,
+                 batch_progress* progress) {
   flushing_source source(in, out);
   input reader(&source);
   line_reader lines(&reader);
   group_line g;
-  bool all_planned = true;
-  begin_answers(out, request);
   lines.skip_byte_order_mark();
   while (!out->failed() && lines.next_line()) {
     read_line(&lines, &g, request.ids);
-    if (reader.error() != 0) return report_unreadable(streams.errors, reader);
-    const input_line line = line_of(lines.line_number(), g, request);
-    all_planned = answer_line(out, line, g, request) && all_planned;
+    if (reader.error() != 0) break;
+    const input_line line =
+        line_of(progress->lines + lines.line_number(), g, request);
+    progress->all_planned =
+        answer_line(out, line, g, request) && progress->all_planned;
   }
-  if (reader.error() != 0) return report_unreadable(streams.errors, reader);
-  return all_planned ? exit_ok : exit_refused;
+  progress->lines += lines.line_number();
+  return reader.error();
+}
+
+exit_status report_unreadable(output* err, int error) {
+  refusal unreadable{};
+  unreadable.kind = refusal_kind::unreadable;
+  unreadable.error = error;
+  report_refusal(err, unreadable);
+  return exit_refused;
+}
+
+// Answers one file named on the command line, "-" for standard input, and
+// returns false where it could not be opened or read, which it reports.
+bool answer_file(const char* name, byte_source* standard_input,
+                 const batch_streams& streams, const plan_request& request,
+                 batch_progress* progress) {
+  if (std::strcmp(name, "-") == 0) {
+    const int error =
+        answer_input(standard_input, streams.answers, request, progress);
+    if (error != 0) report_unreadable(streams.errors, error);
+    return error == 0;
+  }
+  fd_file file(name);
+  const int error =
+      file.opened() ? answer_input(&file, streams.answers, request, progress)
+                    : file.open_error();
+  if (error != 0) report_unreadable_file(streams.errors, name, error);
+  return error == 0;
+}
+
+}  // namespace
+
+exit_status run_batch(byte_source* in, const batch_streams& streams,
+                      const plan_request& request) {
+  batch_progress progress{0, true};
+  begin_answers(streams.answers, request);
+  const int error = answer_input(in, streams.answers, request, &progress);
+  if (error != 0) return report_unreadable(streams.errors, error);
+  return progress.all_planned ? exit_ok : exit_refused;
+}
+
+// Like cat, a file that cannot be read is passed, and the batch goes on.
+exit_status run_batch_files(const command_line& line, byte_source* in,
+                            const batch_streams& streams) {
+  operand_walk walk;
+  const char* name = next_operand(line, &walk);
+  if (name == nullptr) return run_batch(in, streams, line.request);
+  batch_progress progress{0, true};
+  bool all_read = true;
+  begin_answers(streams.answers, line.request);
+  for (; name != nullptr && !streams.answers->failed();
+       name = next_operand(line, &walk)) {
+    all_read =
+        answer_file(name, in, streams, line.request, &progress) && all_read;
+  }
+  return progress.all_planned && all_read ? exit_ok : exit_refused;
 }
