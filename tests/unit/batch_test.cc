@@ -20,32 +20,12 @@
 #include "app/exit_status.h"
 #include "app/line_id.h"
 #include "app/program.h"
+#include "support/in_process_run.h"
 #include "support/memory_io.h"
 
 namespace {
 
 using ordered_json = nlohmann::ordered_json;
-
-struct run_result {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-run_result run(const std::vector<std::string>& args, byte_source* in) {
-  std::vector<const char*> argv{"river_crossing"};
-  for (const std::string& arg : args) argv.push_back(arg.c_str());
-  memory_sink out;
-  memory_sink err;
-  const int status = run_program(static_cast<int>(argv.size()), argv.data(),
-                                 program_io{in, &out, &err, {no_key, nullptr}});
-  return run_result{status, out.taken, err.taken};
-}
-
-run_result run(const std::vector<std::string>& args, const std::string& text) {
-  memory_source in(text);
-  return run(args, &in);
-}
 
 const char seventeen[] =
     "\"capacity\": 2, \"times\": [1, 2, 5, 10], \"plan\": \"greedy\", "
@@ -240,7 +220,7 @@ TEST(BatchTest, AnswersEveryKindOfLine) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args) + " on " +
                  ::testing::PrintToString(c.input));
-    const run_result result = run(c.args, c.input);
+    const in_process_result result = run_in_process(c.args, c.input);
     EXPECT_EQ(c.status, result.status);
     EXPECT_EQ("", result.err);
     // An answer cut short is compared up to where it was cut.
@@ -333,7 +313,7 @@ TEST(BatchTest, SumsEachLineUpInOneCsvRow) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args) + " on " +
                  ::testing::PrintToString(c.input));
-    const run_result result = run(c.args, c.input);
+    const in_process_result result = run_in_process(c.args, c.input);
     EXPECT_EQ(c.status, result.status);
     EXPECT_EQ(c.out, result.out);
     EXPECT_EQ("", result.err);
@@ -428,7 +408,7 @@ TEST(BatchTest, RepeatsEachLinesIdInItsAnswers) {
                    ::testing::PrintToString(c.input) + " in blocks of " +
                    std::to_string(block));
       memory_source in(c.input, block);
-      const run_result result = run(c.args, &in);
+      const in_process_result result = run_in_process(c.args, &in);
       EXPECT_EQ(c.status, result.status);
       EXPECT_EQ(c.out, result.out);
       EXPECT_EQ("", result.err);
@@ -472,7 +452,7 @@ TEST(BatchTest, PassesAByteOrderMarkAtTheStartAlone) {
       SCOPED_TRACE(::testing::PrintToString(c.input) + " in blocks of " +
                    std::to_string(block));
       memory_source in(c.input, block);
-      const run_result result = run({"--batch"}, &in);
+      const in_process_result result = run_in_process({"--batch"}, &in);
       EXPECT_EQ(c.status, result.status);
       EXPECT_EQ(c.out, result.out);
       EXPECT_EQ("", result.err);
@@ -538,7 +518,7 @@ ordered_json command_line_answer(const batch_line& line, bool optimal) {
   std::vector<std::string> args{"--format=json", "--capacity=" + line.words[0]};
   if (optimal) args.push_back("--optimal");
   args.insert(args.end(), line.words.begin() + 1, line.words.end());
-  const run_result result = run(args, "");
+  const in_process_result result = run_in_process(args, "");
   ordered_json answer = {{"line", line.number}};
   if (result.status == exit_ok) {
     const ordered_json object = ordered_json::parse(result.out);
@@ -563,7 +543,7 @@ TEST(BatchTest, EachObjectIsTheCommandLinesWithItsLine) {
     const std::vector<batch_line> lines = random_batch(&rng, &text);
     std::vector<std::string> args{"--batch"};
     if (optimal) args.push_back("--optimal");
-    const run_result result = run(args, text);
+    const in_process_result result = run_in_process(args, text);
     size_t at = 0;
     bool any_refused = false;
     for (const batch_line& line : lines) {
@@ -585,12 +565,12 @@ TEST(BatchTest, AnswersAlikeHoweverTheInputIsCutIntoReads) {
   std::mt19937 rng(7);
   std::string text;
   random_batch(&rng, &text);
-  const run_result whole = run({"--batch"}, text);
+  const in_process_result whole = run_in_process({"--batch"}, text);
   for (const size_t block :
        {size_t{1}, size_t{2}, size_t{3}, size_t{5}, size_t{8}, size_t{13}}) {
     SCOPED_TRACE("reads of " + std::to_string(block) + " bytes");
     memory_source in(text, block);
-    const run_result cut = run({"--batch"}, &in);
+    const in_process_result cut = run_in_process({"--batch"}, &in);
     EXPECT_EQ(whole.status, cut.status);
     EXPECT_EQ(whole.out, cut.out);
   }
@@ -642,7 +622,7 @@ TEST(BatchTest, ReadsTheLargestNamedGroupWithItsIdHoweverCut) {
   for (const size_t block : {size_t{1}, size_t{7}, size_t{4096}}) {
     SCOPED_TRACE("reads of " + std::to_string(block) + " bytes");
     memory_source in(text, block);
-    const run_result result = run({"--batch", "--id"}, &in);
+    const in_process_result result = run_in_process({"--batch", "--id"}, &in);
     EXPECT_EQ(exit_refused, result.status);
     std::vector<ordered_json> answers;
     size_t at = 0;
@@ -770,7 +750,7 @@ TEST(BatchTest, SaysWhenTheInputCannotBeRead) {
   for (const int error : {EIO, EISDIR}) {
     SCOPED_TRACE(strerror(error));
     failing_source in(error);
-    const run_result result = run({"--batch"}, &in);
+    const in_process_result result = run_in_process({"--batch"}, &in);
     EXPECT_EQ(exit_refused, result.status);
     EXPECT_EQ(planned(1), result.out);
     EXPECT_EQ("river_crossing: the input could not be read: " +
@@ -849,7 +829,7 @@ TEST(BatchTest, ReadsTheFilesNamedInTheirOrderAsOneInput) {
   // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
-    const run_result r = run(c.args, c.in);
+    const in_process_result r = run_in_process(c.args, c.in);
     EXPECT_EQ(c.status, r.status);
     EXPECT_EQ(c.out, r.out);
     EXPECT_EQ(c.err, r.err);
