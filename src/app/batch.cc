@@ -49,6 +49,8 @@ struct group_line {
   read_status capacity_read;
   int32_t capacity;
   int32_t count;  // the times on the line, up to one past max_people
+  bool plain;     // every time read is a number without a name
+  int32_t least;  // the smallest of them, where plain
   read_status time_read[max_people];
   int32_t times[max_people];
   token_name names[max_people];
@@ -57,9 +59,13 @@ struct group_line {
 // Reads the rest of the line after its capacity.  The count stops one past
 // max_people, which refuses the line whatever follows, so that no line is
 // too long to count; the names past max_people go where nobody reads them.
+// Whether the line is plain is noted on the way, so that such a line needs
+// no other pass to be checked.
 void read_times(line_reader* lines, group_line* g) {
   int32_t value = 0;
   token_name past{};
+  g->plain = true;
+  g->least = INT32_MAX;
   for (;;) {
     token_name* name = g->count < max_people ? &g->names[g->count] : &past;
     const read_status status = lines->next_time(name, &value);
@@ -69,6 +75,8 @@ void read_times(line_reader* lines, group_line* g) {
       g->times[g->count] = value;
     }
     if (g->count <= max_people) ++g->count;
+    g->plain = g->plain && status == read_status::ok && !name->given;
+    if (value < g->least) g->least = value;
   }
 }
 
@@ -180,14 +188,37 @@ void refuse_line(output* out, input_line line, const group_line& g,
   }
 }
 
+// Whether every rule holds for the line at a glance: a capacity of 2 or
+// more, 1 to max_people times that are plain numbers in range.  Such a
+// line is the group to plan that the rules would make of it, and any other
+// goes through them, to be refused in their order with their words.
+bool holds_at_a_glance(const group_line& g, const plan_request& request) {
+  return g.id_refused == id_fault::none && g.capacity_read == read_status::ok &&
+         g.capacity >= 2 && g.count >= 1 && g.count <= max_people && g.plain &&
+         g.least >= time_range(checked_mode(request)).lowest;
+}
+
+// The group of a line that holds at a glance.
+void take_group(const group_line& g, crossing_group* group) {
+  group->people = g.count;
+  group->capacity = g.capacity;
+  group->named = false;
+  for (int32_t k = 0; k < g.count; ++k) group->given[k] = g.times[k];
+}
+
 // Writes the line's answers and returns whether its group was planned.
 bool answer_line(output* out, input_line line, const group_line& g,
                  const plan_request& request) {
+  crossing_group group;
+  if (holds_at_a_glance(g, request)) {
+    take_group(g, &group);
+    write_answers(out, request, group_verdict::plan, &group, line);
+    return true;
+  }
   if (g.id_refused != id_fault::none) {
     refuse_line(out, line, g, refusal{}, request);
     return false;
   }
-  crossing_group group;
   line_numbers numbers(g);
   const group_outcome outcome = read_asked_group(&numbers, request, &group);
   if (outcome.verdict == group_verdict::refused) {
