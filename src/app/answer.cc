@@ -61,10 +61,15 @@ void write_answers(output* out, const plan_request& request,
   plan_reasons reasons[2];
   shown_plan plans[2] = {};
   for (int32_t k = 0; k < count; ++k) {
+    if (request.format == trip_format::csv) {
+      const plan_summary summary = summarize_crossing(*group, modes[k]);
+      plans[k] =
+          shown_plan{modes[k], nullptr, summary.total, nullptr, summary.trips};
+      continue;
+    }
     plan_reasons* asked = request.explain ? &reasons[k] : nullptr;
-    plans[k] =
-        shown_plan{modes[k], &lists[k],
-                   plan_crossing(*group, modes[k], &lists[k], asked), asked};
+    const int64_t total = plan_crossing(*group, modes[k], &lists[k], asked);
+    plans[k] = shown_plan{modes[k], &lists[k], total, asked, lists[k].length};
   }
   if (count == 2) {
     return write_comparison(out, style, *group, plans, line);
