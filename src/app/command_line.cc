@@ -176,14 +176,12 @@ void take_option(reading* r, int argc, const char* const* argv, int* i) {
   }
 }
 
-// A batch reads its groups and writes JSON or CSV alone.
+// A batch reads its groups from its operands, the files, and writes JSON
+// or CSV alone.
 command_line check_batch(const reading& r) {
   const command_line& line = r.line;
   if (line.capacity != nullptr) {
     return refuse(line, usage_fault::batch_with_group, line.capacity);
-  }
-  if (line.time_count > 0) {
-    return refuse(line, usage_fault::batch_with_group, line.times[0]);
   }
   const trip_format format = line.request.format;
   if (r.format_word != nullptr && format != trip_format::json &&
@@ -252,8 +250,24 @@ command_line check_shown(const reading& r, const command_line& line) {
 
 }  // namespace
 
+// The walk of the arguments skips an option's value as the parse does.
+const char* next_operand(const command_line& line, operand_walk* walk) {
+  while (walk->next < line.argc) {
+    const char* word = line.argv[walk->next++];
+    if (walk->options_ended || is_time_word(word)) return word;
+    if (std::strcmp(word, "--") == 0) {
+      walk->options_ended = true;
+    } else if (taker_of(word) != nullptr) {
+      ++walk->next;
+    }
+  }
+  return nullptr;
+}
+
 command_line parse_command_line(int argc, const char* const* argv) {
   reading r;
+  r.line.argc = argc;
+  r.line.argv = argv;
   bool options_ended = false;
   for (int i = 1; i < argc && r.line.what == command::plan; ++i) {
     const char* word = argv[i];

@@ -236,6 +236,10 @@ group_outcome outcome(group_verdict verdict, const walk& w) {
 
 }  // namespace
 
+value_range time_range(plan_mode mode) {
+  return range_of(asked_value::time, mode, max_people);
+}
+
 // The capacity of 1 is checked ahead of the number of people, so that it
 // gets its own answer whatever that number is, unless each value is
 // checked as soon as it is read.

@@ -229,6 +229,14 @@ void report_refusal(output* err, const refusal& r) {
   err->end_line();
 }
 
+void report_unreadable_file(output* err, const char* name, int error) {
+  write_prefix(err);
+  write_quoted(err, name);
+  err->write(" could not be read");
+  write_reason(err, error);
+  err->end_line();
+}
+
 void report_usage_fault(output* err, const command_line& line) {
   write_prefix(err);
   write_fault(err, line);
@@ -256,7 +264,7 @@ void write_help(output* out) {
       "               [--format=text|table|json|csv|svg] [--axis=clock|trips]\n"
       "               --capacity=C [NAME=]TIME...\n"
       "river_crossing --batch [--optimal | --compare] [--id] [--explain]\n"
-      "               [--format=json|csv]\n"
+      "               [--format=json|csv] [FILE...]\n"
       "river_crossing -h | --help | --version\n"
       "\n"
       "Plans how a group crosses a river in one boat that somebody has to\n"
@@ -282,7 +290,9 @@ void write_help(output* out) {
       "                    (not with csv)\n"
       "  --axis=A          a picture's axis: clock (the default), or trips,\n"
       "                    one equal column per trip (with svg)\n"
-      "  --batch           plan each line of standard input (C "
+      "  --batch           plan each line of the FILEs in turn, or of "
+      "standard\n"
+      "                    input where none is given or for -, (C "
       "[NAME=]TIME...)\n"
       "                    as a group, and write one JSON object a line, or\n"
       "                    with --format=csv a header and one row a line\n"

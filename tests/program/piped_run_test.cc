@@ -753,11 +753,13 @@ TEST(PipedRunTest, Batch) {
        2,
        "",
        usage_error("'2" + std::string(batch_usage))},
+      // Under --batch an operand names a file to read.
       {{"--batch", "7"},
        "",
-       2,
+       1,
        "",
-       usage_error("'7" + std::string(batch_usage))},
+       "river_crossing: '7' could not be read: " +
+           std::string(std::strerror(ENOENT)) + "\n"},
       {{"--batch", "--batch"},
        "",
        2,

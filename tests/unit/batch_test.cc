@@ -7,7 +7,9 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -764,6 +766,83 @@ TEST(BatchTest, SaysWhenTheInputCannotBeRead) {
     EXPECT_EQ("river_crossing: the input could not be read: " +
                   std::string(strerror(error)) + "\n",
               result.err);
+  }
+}
+
+// Writes each file of the table beside the test, under a name that no
+// other test uses, and removes them when it ends.
+class written_files {
+ public:
+  written_files(const std::string& prefix,
+                const std::vector<std::pair<std::string, std::string>>& files)
+      : prefix_(prefix) {
+    for (const auto& file : files) {
+      names_.push_back(prefix + file.first);
+      std::ofstream(names_.back(), std::ios::binary) << file.second;
+    }
+  }
+  written_files(const written_files&) = delete;
+  written_files& operator=(const written_files&) = delete;
+  ~written_files() {
+    for (const std::string& name : names_) std::remove(name.c_str());
+  }
+
+ private:
+  std::string prefix_;
+  std::vector<std::string> names_;
+};
+
+// The files named after --batch are one input in their order, lines
+// numbered through, each file with its own byte order mark and its last
+// line ending at its end; "-" is standard input, and after "--" every word
+// names a file.  A file that cannot be opened is named on the error
+// stream, and the batch goes on without it and ends with status 1.
+TEST(BatchTest, ReadsTheFilesNamedInTheirOrderAsOneInput) {
+  const std::string p = "batch_files_test_";
+  const written_files files(p, {{"a", "2 1 2 5 10\n2 1 2 5 10"},
+                                {"b", "\xef\xbb\xbf# a note\n2 1 2 5 10\n"},
+                                {"c", ""},
+                                {"-5", "2,1,2,5,10\r\n"},
+                                {"d", "1 4 5\n"}});
+  const std::string missing =
+      "river_crossing: '" + p +
+      "none' could not be read: " + std::string(strerror(ENOENT)) + "\n";
+  const std::string p5 = p + "-5";
+  const std::string not_whole =
+      "the capacity of the boat is not a whole number.";
+  // clang-format off
+  static const std::string csv_head =
+      "line,capacity,people,greedy_total,greedy_trips,reason,error\n";
+  const struct {
+    std::vector<std::string> args;
+    std::string in;
+    int status;
+    std::string out;
+    std::string err;
+  } cases[] = {
+      {{"--batch", p + "a", p + "b"}, "", 0, planned(1) + planned(2) + planned(4), ""},
+      {{p + "b", "--batch", p + "a"}, "", 0, planned(2) + planned(3) + planned(4), ""},
+      {{"--batch", p + "a", "-", p + "c", p + "a"}, "2 1 2 5 10\nx\n", 1,
+       planned(1) + planned(2) + planned(3) + error(4, not_whole) + planned(5) + planned(6), ""},
+      {{"--batch", "-", p + "a"}, "\xef\xbb\xbf" "2 1 2 5 10", 0, planned(1) + planned(2) + planned(3), ""},
+      {{"--batch", p + "none", p + "a"}, "", 1, planned(1) + planned(2), missing},
+      {{"--batch", p + "a", p + "none"}, "", 1, planned(1) + planned(2), missing},
+      {{"--batch", p + "c"}, "2 1 2 5 10\n", 0, "", ""},
+      {{"--batch", "--", p5, "-"}, "2 1 2 5 10\n", 0, planned(1) + planned(2), ""},
+      {{"--batch", p + "d", "--compare", p + "a"}, "", 0,
+       boat_of_one(1, "greedy") + boat_of_one(1, "shortest") + planned(2) + planned(2, "shortest") +
+           planned(3) + planned(3, "shortest"), ""},
+      {{"--batch", "--format=csv", p + "a", p + "none", p + "d"}, "", 1,
+       csv_head + "1,2,4,17,5,,\n2,2,4,17,5,,\n3,1,2,,,\"No solution. Becuase,boat capacity is only one.\",\n", missing},
+      {{"--batch"}, "2 1 2 5 10\n", 0, planned(1), ""},
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const in_process_result r = run_in_process(c.args, c.in);
+    EXPECT_EQ(c.status, r.status);
+    EXPECT_EQ(c.out, r.out);
+    EXPECT_EQ(c.err, r.err);
   }
 }
 

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/exit_status.h"
@@ -619,6 +620,40 @@ TEST(ReasonsTest, TheBatchExplainsEveryLine) {
       object.erase("line");
       EXPECT_EQ("", plan == 0 ? check_json_cycles(object, groups[k], &counts)
                               : check_json_returners(object, groups[k]));
+    }
+  }
+}
+
+// The first cycle's start bank names the whole group fastest first, so it
+// shows the order of equal times: the one that a selection sort which swaps
+// gives them, at every size up to the largest group.
+TEST(ReasonsTest, TheStartBankOrdersEqualTimesAsASelectionSortDoes) {
+  std::mt19937 random(31);
+  for (const int32_t size : {3, 9, 10, 40, 200, 1000}) {
+    for (const int32_t top : {1, 2, 4, 30}) {
+      std::vector<std::string> args{"--explain", "-c", "2"};
+      std::vector<int32_t> times;
+      std::vector<std::string> names;
+      std::uniform_int_distribution<int32_t> pick(1, top);
+      for (int32_t k = 0; k < size; ++k) {
+        times.push_back(pick(random));
+        names.push_back("P" + std::to_string(k));
+        args.push_back(names.back() + "=" + std::to_string(times.back()));
+      }
+      for (size_t p = 0; p + 1 < times.size(); ++p) {
+        size_t smallest = p;
+        for (size_t q = p + 1; q < times.size(); ++q) {
+          if (times[q] < times[smallest]) smallest = q;
+        }
+        std::swap(times[p], times[smallest]);
+        std::swap(names[p], names[smallest]);
+      }
+      std::string bank = "Cycle 1, start bank";
+      for (const std::string& name : names) bank += " " + name;
+      SCOPED_TRACE(::testing::PrintToString(args));
+      const in_process_result r = run_in_process(args);
+      ASSERT_EQ(exit_ok, r.status) << r.err;
+      EXPECT_NE(std::string::npos, r.out.find(bank + ":")) << r.out;
     }
   }
 }
