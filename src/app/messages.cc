@@ -147,6 +147,18 @@ void write_fault(output* err, const command_line& line) {
        "--explain does not go with --format=csv, whose rows have no room "
        "for reasons",
        ""},
+      {usage_fault::check_with_batch, "--check cannot be given with --batch",
+       ""},
+      {usage_fault::check_with_compare,
+       "--check cannot be given with --compare", ""},
+      {usage_fault::check_with_optimal,
+       "--check cannot be given with --optimal", ""},
+      {usage_fault::check_with_explain,
+       "--check cannot be given with --explain", ""},
+      {usage_fault::check_format, "--check writes text, json or svg only, not ",
+       ""},
+      {usage_fault::check_without_group,
+       "--check needs the group on the command line", ""},
   };
   for (const auto& w : words) {
     if (w.fault != line.fault) continue;
@@ -161,6 +173,12 @@ void write_fault(output* err, const command_line& line) {
 void write_quoted(output* out, const char* word) {
   out->write("'");
   for (const char* at = word; *at != '\0'; ++at) write_byte(out, *at);
+  out->write("'");
+}
+
+void write_quoted_bytes(output* out, const char* word, int32_t length) {
+  out->write("'");
+  for (int32_t k = 0; k < length; ++k) write_byte(out, word[k]);
   out->write("'");
 }
 
