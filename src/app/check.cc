@@ -261,9 +261,11 @@ exit_status draw_plans(const command_line& line, const plan_check& check,
     err->write(program_name);
     err->write(": the plan is a whole crossing in ");
     err->write_number(verdict.total);
-    err->write(", but too long for a picture, which holds ");
+    err->write(", but too long to draw: a picture holds ");
     err->write_number(max_trips);
-    err->write(" trips at most.");
+    err->write(" trips and ");
+    err->write_number(max_names);
+    err->write(" boardings at most.");
     err->end_line();
     return exit_refused;
   }
