@@ -738,6 +738,47 @@ TEST(PipedRunTest, ABatchHoldsAsMuchMemoryForMoreGroups) {
       << "from " << few.peak_memory;
 }
 
+// No line of a plan is held whole: a check of a million trips, or of lines
+// a megabyte long, holds as much memory at its peak as one of a thousand.
+TEST(PipedRunTest, ACheckHoldsAsMuchMemoryForALongerPlan) {
+  if (!peak_memory_known()) {
+    GTEST_SKIP() << "the program's own peak memory is not known here";
+  }
+  const std::vector<std::string> check{"--check", "-c", "2", "1",
+                                       "2",       "5",  "10"};
+  const std::string end = "Go: 1 2\nReturn: 1\nGo: 10 5\nReturn: 2\nGo: 1 2\n";
+  std::string few;
+  std::string many;
+  for (int k = 0; k < 500; ++k) few += "Go: 1 2\nReturn: 2 1\n";
+  for (int k = 0; k < 500000; ++k) many += "Go: 1 2\nReturn: 2 1\n";
+  const std::string blanks(1 << 20, ' ');
+  // Every plan is made before the first run, and each handed over whole,
+  // since a forked child counts the memory that its parent held.
+  run_setup short_setup{few + end, check};
+  run_setup long_setup{many + end, check};
+  run_setup wide_setup{"Go:" + blanks + "1" + blanks + "2\n" + few + "Return:" +
+                           blanks + "2\n" + end.substr(end.find('\n') + 1),
+                       check};
+  many.clear();
+  many.shrink_to_fit();
+  const run_result short_plan = run_program(short_setup);
+  const run_result long_plan = run_program(long_setup);
+  const run_result wide_plan = run_program(wide_setup);
+  expect_output(short_plan,
+                "A whole crossing in 2017: 2000 more than the shortest plan "
+                "(17); the greedy plan takes 17.\n",
+                0);
+  expect_output(long_plan,
+                "A whole crossing in 2000017: 2000000 more than the shortest "
+                "plan (17); the greedy plan takes 17.\n",
+                0);
+  expect_ended(wide_plan, 1);
+  EXPECT_LE(long_plan.peak_memory, short_plan.peak_memory + 256)
+      << "from " << short_plan.peak_memory;
+  EXPECT_LE(wide_plan.peak_memory, short_plan.peak_memory + 256)
+      << "from " << short_plan.peak_memory;
+}
+
 // A batch through real pipes: CSV, Windows line ends and a refused line,
 // and its usage errors; a Windows program writes its own line ends.
 TEST(PipedRunTest, Batch) {

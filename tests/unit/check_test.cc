@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -253,6 +255,57 @@ TEST(CheckTest, HostilePlans) {
     EXPECT_EQ(c.status, result.status);
     EXPECT_EQ(c.out_or_err, c.status == 0 ? result.out : result.err);
     EXPECT_EQ(replay_plan(c.plan, four).fault.empty(), c.status == 0);
+  }
+}
+
+// A source whose every read fails, as a directory does.
+class failing_source final : public byte_source {
+ public:
+  int32_t read_some(char*, int32_t, int* error) override {
+    *error = EISDIR;
+    return -1;
+  }
+};
+
+// Input that cannot be read is no plan, and a whole crossing too long for a
+// picture's tables is refused rather than drawn cut short.
+TEST(CheckTest, RefusesWhatItCannotReadOrDraw) {
+  const char* argv[] = {"river_crossing",
+                        "--check",
+                        "--format=json",
+                        "-c",
+                        "2",
+                        "1",
+                        "2",
+                        "5",
+                        "10"};
+  failing_source in;
+  memory_sink out;
+  memory_sink err;
+  EXPECT_EQ(
+      1, run_program(9, argv, program_io{&in, &out, &err, {no_key, nullptr}}));
+  EXPECT_EQ("", out.taken);
+  EXPECT_EQ("river_crossing: the input could not be read: " +
+                std::string(std::strerror(EISDIR)) + "\n",
+            err.taken);
+  const std::string trips =
+      std::string(whole).substr(0, std::string(whole).find("\n\n") + 1);
+  for (const int rounds : {997, 998}) {
+    const run_result drawn =
+        check(four, repeated("Go: 1\nReturn: 1\n", rounds) + trips, "svg");
+    SCOPED_TRACE(rounds);
+    if (rounds == 997) {
+      EXPECT_EQ(0, drawn.status);
+      EXPECT_EQ("", drawn.err);
+      continue;
+    }
+    EXPECT_EQ(1, drawn.status);
+    EXPECT_EQ("", drawn.out);
+    EXPECT_EQ(
+        "river_crossing: the plan is a whole crossing in 2013, but too "
+        "long to draw: a picture holds 1999 trips and 2998 boardings at "
+        "most.\n",
+        drawn.err);
   }
 }
 
