@@ -746,10 +746,11 @@ TEST(PipedRunTest, ABatchHoldsAsMuchMemoryForMoreGroups) {
 }
 
 // No line of a plan is held whole: a check of a million trips, or of lines
-// a megabyte long, holds as much memory at its peak as one of a thousand.
+// a megabyte long, holds as much memory once it has read them, to the page,
+// as one of a thousand trips.
 TEST(PipedRunTest, ACheckHoldsAsMuchMemoryForALongerPlan) {
-  if (!peak_memory_known()) {
-    GTEST_SKIP() << "the program's own peak memory is not known here";
+  if (!held_memory_known()) {
+    GTEST_SKIP() << "the program's own memory is not known here";
   }
   const std::vector<std::string> check{"--check", "-c", "2", "1",
                                        "2",       "5",  "10"};
@@ -759,15 +760,14 @@ TEST(PipedRunTest, ACheckHoldsAsMuchMemoryForALongerPlan) {
   for (int k = 0; k < 500; ++k) few += "Go: 1 2\nReturn: 2 1\n";
   for (int k = 0; k < 500000; ++k) many += "Go: 1 2\nReturn: 2 1\n";
   const std::string blanks(1 << 20, ' ');
-  // Every plan is made before the first run, and each handed over whole,
-  // since a forked child counts the memory that its parent held.
   run_setup short_setup{few + end, check};
   run_setup long_setup{many + end, check};
-  run_setup wide_setup{"Go:" + blanks + "1" + blanks + "2\n" + few + "Return:" +
-                           blanks + "2\n" + end.substr(end.find('\n') + 1),
+  run_setup wide_setup{"Go:" + blanks + "1" + blanks + "2\nReturn:" + blanks +
+                           "2 1" + blanks + "\n" + few + end,
                        check};
-  many.clear();
-  many.shrink_to_fit();
+  for (run_setup* setup : {&short_setup, &long_setup, &wide_setup}) {
+    setup->hold_when_read = true;
+  }
   const run_result short_plan = run_program(short_setup);
   const run_result long_plan = run_program(long_setup);
   const run_result wide_plan = run_program(wide_setup);
@@ -779,11 +779,13 @@ TEST(PipedRunTest, ACheckHoldsAsMuchMemoryForALongerPlan) {
                 "A whole crossing in 2000017: 2000000 more than the shortest "
                 "plan (17); the greedy plan takes 17.\n",
                 0);
-  expect_ended(wide_plan, 1);
-  EXPECT_LE(long_plan.peak_memory, short_plan.peak_memory + 256)
-      << "from " << short_plan.peak_memory;
-  EXPECT_LE(wide_plan.peak_memory, short_plan.peak_memory + 256)
-      << "from " << short_plan.peak_memory;
+  expect_output(wide_plan,
+                "A whole crossing in 2021: 2004 more than the shortest plan "
+                "(17); the greedy plan takes 17.\n",
+                0);
+  ASSERT_GT(short_plan.held_memory, 0);
+  EXPECT_EQ(short_plan.held_memory, long_plan.held_memory);
+  EXPECT_EQ(short_plan.held_memory, wide_plan.held_memory);
 }
 
 // A batch through real pipes: CSV, Windows line ends and a refused line,
