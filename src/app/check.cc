@@ -254,9 +254,12 @@ void report_plan_fault(output* err, const plan_check& check,
 }
 
 // The checked plan above the shortest, as --compare draws two.  A boat of
-// one carries one person, in the one trip of both plans.
+// one carries one person, in the one trip of both plans.  Only the names
+// tell out from err, as in run_program.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 exit_status draw_plans(const command_line& line, const plan_check& check,
                        const plan_verdict& verdict, output* out, output* err) {
+  // NOLINTEND(bugprone-easily-swappable-parameters)
   if (check.record_full) {
     err->write(program_name);
     err->write(": the plan is a whole crossing in ");
