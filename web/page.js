@@ -1,28 +1,61 @@
-// The page itself: runs the program for every view and lays out what it
+// The page itself: has the program run for every view and lays out what it
 // wrote.  Every plan, total, picture and refusal shown is the program's
 // output; the page only replays the JSON trips to say who stands where.
+// The program runs in a Worker (worker.js), never on this thread, so that
+// the page answers while it plans; a step runs no program at all.
 
 const programName = 'river_crossing';
 const textDecoder = new TextDecoder();
 const byId = (id) => document.getElementById(id);
 
-let compiled = null; // the program, compiled once
+let worker = null; // runs the program, started once
+const pending = new Map(); // each request's { resolve, reject }, by its id
+let requestCount = 0; // the ids given to requests so far
 let features = {}; // what its --help offers (command.js)
 let shown = null; // the view on screen and the program's outputs for it
 let shownFragment = null; // the fragment that the view on screen reads as
 let latest = 0; // the last show() asked for; an older one's result is dropped
 let downloadUrl = null; // the last download's blob, freed at the next
 
-// The module's bytes, from the base64 data block that the build fills in.
-function moduleBytes() {
-  const binary = atob(byId('program-module').textContent.trim());
-  const bytes = new Uint8Array(binary.length);
-  for (let k = 0; k < binary.length; k++) bytes[k] = binary.charCodeAt(k);
-  return bytes;
+// Fails every request still waiting with `words`.
+function failPending(words) {
+  for (const { reject } of pending.values()) reject(new Error(words));
+  pending.clear();
 }
 
-function run(args) {
-  return runCommand(compiled, [programName, ...args]);
+// Starts the Worker from the script text that the build put in the page,
+// and hands it the module's bytes.
+function startWorker() {
+  const source = byId('program-worker').textContent;
+  const url = URL.createObjectURL(new Blob([source],
+    { type: 'text/javascript' }));
+  worker = new Worker(url);
+  worker.addEventListener('message', (event) => {
+    URL.revokeObjectURL(url);
+    const { id, results, error } = event.data;
+    const waiting = pending.get(id);
+    if (waiting === undefined) return;
+    pending.delete(id);
+    if (error === undefined) waiting.resolve(results);
+    else waiting.reject(new Error(error));
+  });
+  worker.addEventListener('error', (event) => {
+    event.preventDefault();
+    failPending(event.message || 'the program\'s worker could not run');
+  });
+  worker.postMessage(byId('program-module').textContent);
+}
+
+// Has the Worker run each of `calls` (the program's arguments, without its
+// name) in turn, up to the first that does not succeed; resolves to their
+// results, { status, stdout, stderr } each.
+function runCalls(calls) {
+  const id = ++requestCount;
+  return new Promise((resolve, reject) => {
+    pending.set(id, { resolve, reject });
+    worker.postMessage({ id,
+      runs: calls.map((args) => [programName, ...args]) });
+  });
 }
 
 // What the program wrote on standard error, as it wrote it, which is all
@@ -39,11 +72,11 @@ async function runView(view) {
   const calls = [['json', programArgs(view, 'json')],
     ['svg', programArgs(view, 'svg')]];
   if (view.explain) calls.push(['explain', programArgs(view, null)]);
+  const results = await runCalls(calls.map(([, args]) => args));
   const outputs = {};
-  for (const [name, args] of calls) {
-    const result = await run(args);
+  for (const [k, result] of results.entries()) {
     if (result.status !== 0) return { refused: programWords(result) };
-    outputs[name] = result.stdout;
+    outputs[calls[k][0]] = result.stdout;
   }
   return { outputs };
 }
@@ -184,7 +217,9 @@ function render() {
   renderStep();
 }
 
-function showRefusal(words) {
+// Shows `words` beside the form, under `heading`.
+function showRefusal(words, heading = 'The program says:') {
+  byId('refusal-heading').textContent = heading;
   byId('refusal-words').textContent = words;
   byId('refusal').hidden = false;
 }
@@ -233,20 +268,15 @@ function setLocation(fragment, mode) {
   byId('link').value = location.href;
 }
 
-// Runs the program for `view` and shows what it wrote; `mode` 'push' adds
-// a history entry, 'replace' corrects the current one.  A refusal shows the
-// program's words and changes nothing else, but for a link ('replace'),
-// whose group the form then shows, to be corrected there.
-async function show(view, mode, notes = []) {
-  const ticket = ++latest;
-  byId('crossing').setAttribute('aria-busy', 'true');
-  let outcome;
-  try {
-    outcome = await runView(view);
-  } catch (error) {
-    outcome = { refused: `The program stopped: ${error.message}` };
-  }
-  if (ticket !== latest) return;
+// Says that the program is at work on a view, or no longer is: in words
+// that a screen reader announces, and as the crossing's aria-busy.
+function setBusy(busy) {
+  byId('busy').textContent = busy ? 'Planning...' : '';
+  byId('crossing').setAttribute('aria-busy', String(busy));
+}
+
+// Shows what the program wrote for `view`, whose outcome is `outcome`.
+function showOutcome(view, mode, notes, outcome) {
   let svg = null;
   if (outcome.refused === undefined) {
     svg = pictureElement(textDecoder.decode(outcome.outputs.svg));
@@ -256,32 +286,67 @@ async function show(view, mode, notes = []) {
     showRefusal(outcome.refused);
     if (mode === 'replace') fillForm(view);
     if (notes.length > 0) showNotes(notes);
-  } else {
-    const { outputs } = outcome;
-    const plans = textDecoder.decode(outputs.json).split('\n')
-      .filter((line) => line !== '').map((line) => JSON.parse(line));
-    shown = {
-      view: { ...view, times: [...view.times] },
-      plans,
-      svg,
-      pictureBytes: outputs.svg,
-      planBytes: outputs.json,
-      explanation: outputs.explain ? textDecoder.decode(outputs.explain) : null,
-    };
-    if (view.step > lastStep()) {
-      notes.push(`The link's step=${view.step} is past the last trip, ` +
-        `${lastStep()}: showing the start, before the first trip.`);
-      shown.view.step = 0;
-    }
-    byId('refusal').hidden = true;
-    render();
-    fillForm(shown.view);
-    setLocation(writeFragment(shown.view), mode);
-    showNotes(notes);
+    return;
   }
-  byId('crossing').setAttribute('aria-busy', 'false');
-  const main = byId('main');
-  main.dataset.shown = String(Number(main.dataset.shown) + 1);
+  const { outputs } = outcome;
+  const plans = textDecoder.decode(outputs.json).split('\n')
+    .filter((line) => line !== '').map((line) => JSON.parse(line));
+  shown = {
+    view: { ...view, times: [...view.times] },
+    plans,
+    svg,
+    pictureBytes: outputs.svg,
+    planBytes: outputs.json,
+    explanation: outputs.explain ? textDecoder.decode(outputs.explain) : null,
+  };
+  if (view.step > lastStep()) {
+    notes.push(`The link's step=${view.step} is past the last trip, ` +
+      `${lastStep()}: showing the start, before the first trip.`);
+    shown.view.step = 0;
+  }
+  byId('refusal').hidden = true;
+  render();
+  fillForm(shown.view);
+  setLocation(writeFragment(shown.view), mode);
+  showNotes(notes);
+}
+
+// Where showing a view went wrong in the page itself: no plan stays on
+// screen under a form that may now show another group, and the page says
+// what happened.
+function showFailure(error) {
+  shown = null;
+  byId('crossing').hidden = true;
+  showRefusal(`The page could not show the plan: ${error.message}`,
+    'The page says:');
+}
+
+// Has the program run for `view` and shows what it wrote; `mode` 'push'
+// adds a history entry, 'replace' corrects the current one.  A refusal
+// shows the program's words and changes nothing else, but for a link
+// ('replace'), whose group the form then shows, to be corrected there.  An
+// answer that comes after a newer view was asked for is dropped.
+async function show(view, mode, notes = []) {
+  const ticket = ++latest;
+  setBusy(true);
+  try {
+    let outcome;
+    try {
+      outcome = await runView(view);
+    } catch (error) {
+      outcome = { refused: `The program stopped: ${error.message}` };
+    }
+    if (ticket !== latest) return;
+    showOutcome(view, mode, notes, outcome);
+  } catch (error) {
+    if (ticket === latest) showFailure(error);
+  } finally {
+    if (ticket === latest) {
+      setBusy(false);
+      const main = byId('main');
+      main.dataset.shown = String(Number(main.dataset.shown) + 1);
+    }
+  }
 }
 
 // Steps in place: the history entry is corrected, not added to.
@@ -311,7 +376,7 @@ function download(name, type, bytes) {
 }
 
 async function downloadSummary() {
-  const result = await run(programArgs(shown.view, 'csv'));
+  const [result] = await runCalls([programArgs(shown.view, 'csv')]);
   if (result.status !== 0) {
     showRefusal(programWords(result));
     return;
@@ -388,14 +453,18 @@ function wire() {
 }
 
 async function start() {
-  compiled = await WebAssembly.compile(moduleBytes());
-  const help = await run(['--help']);
+  startWorker();
+  const [help] = await runCalls([['--help']]);
   features = detectFeatures(textDecoder.decode(help.stdout));
   wire();
+  byId('starting').hidden = true;
   const { view, notes } = readFragment(location.hash, features);
   await show(view, 'replace', notes);
 }
 
 start().catch((error) => {
-  showRefusal(`The page could not start the program: ${error.message}`);
+  byId('starting').hidden = true;
+  showRefusal(`The page could not start the program: ${error.message}`,
+    'The page says:');
+  console.error(`The page could not start the program: ${error.message}`);
 });

@@ -8,11 +8,14 @@ const globals = require('globals');
 const { configs } = require('@eslint/js');
 
 const web = path.resolve(__dirname, '..', '..', 'web');
-// The page's scripts in the order that build.mjs joins them into one
-// script: each may use what those before it define at their top level,
-// which each shares with Node's tests through module.exports.
-const pageScripts = ['wasi.js', 'command.js', 'fragment.js', 'view.js',
-  'page.js'];
+// The page's scripts, and its Worker's, in the order that build.mjs joins
+// each list into one script: each file may use what those before it define
+// at their top level, which each shares with Node's tests through
+// module.exports.
+const joinedScripts = [
+  [['command.js', 'fragment.js', 'view.js', 'page.js'], globals.browser],
+  [['wasi.js', 'worker.js'], globals.worker],
+];
 
 const faults = {
   'no-undef': 'error',
@@ -21,21 +24,23 @@ const faults = {
   'no-unreachable': 'error',
 };
 
-const shared = {};
-const perScript = pageScripts.map((name) => {
-  const config = {
-    files: [`web/${name}`],
-    languageOptions: {
-      sourceType: 'script',
-      globals: { ...globals.browser, module: 'readonly', ...shared },
-    },
-  };
-  if (name !== 'page.js') {
-    for (const key of Object.keys(require(path.join(web, name)))) {
-      shared[key] = 'readonly';
+const perScript = joinedScripts.flatMap(([names, environment]) => {
+  const shared = {};
+  return names.map((name, k) => {
+    const config = {
+      files: [`web/${name}`],
+      languageOptions: {
+        sourceType: 'script',
+        globals: { ...environment, module: 'readonly', ...shared },
+      },
+    };
+    if (k + 1 < names.length) {
+      for (const key of Object.keys(require(path.join(web, name)))) {
+        shared[key] = 'readonly';
+      }
     }
-  }
-  return config;
+    return config;
+  });
 });
 
 module.exports = [
