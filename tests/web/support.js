@@ -127,10 +127,33 @@ async function openPage(session, fragment = '', viewport = {}) {
       window.breaches.push(`${event.violatedDirective} ${event.blockedURI}`);
     });
   });
-  await page.goto(`${pageUrl}${fragment}`);
-  await page.waitForFunction(() =>
-    Number(document.getElementById('main').dataset.shown) > 0,
-  { timeout: waitLimit });
+  // A page that does not load fails at once with what its console says:
+  // a script error, a breach of its policy, or its own words that it could
+  // not start, rather than after a wait for a view that never comes.
+  let loading = true;
+  let failLoad = null;
+  const loadFailed = new Promise((_, reject) => {
+    failLoad = (words) => {
+      if (loading) reject(new Error(`the page did not load: ${words}`));
+    };
+  });
+  page.on('pageerror', (error) => failLoad(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error') failLoad(message.text());
+  });
+  page.on('error', (error) => failLoad(error.message));
+  loadFailed.catch(() => {});
+  try {
+    await page.goto(`${pageUrl}${fragment}`);
+    await Promise.race([loadFailed, page.waitForFunction(() =>
+      Number(document.getElementById('main').dataset.shown) > 0,
+    { timeout: waitLimit })]);
+  } catch (error) {
+    await page.close();
+    throw error;
+  } finally {
+    loading = false;
+  }
   return { page, requests };
 }
 
