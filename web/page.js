@@ -230,8 +230,8 @@ function showNotes(notes) {
 }
 
 function fillForm(view) {
-  byId('capacity').value = view.capacity;
-  byId('times').value = view.times.join(' ');
+  byId('capacity').value = visibleText(view.capacity);
+  byId('times').value = visibleText(view.times.join(' '));
   for (const radio of document.querySelectorAll('input[name="plan"]')) {
     radio.checked = radio.value === view.plan;
   }
@@ -239,6 +239,60 @@ function fillForm(view) {
     radio.checked = radio.value === view.axis;
   }
   byId('explain').checked = view.explain;
+}
+
+// Shows beside each field what keeps it from being planned, if anything;
+// `texts` holds each field's text.  Returns whether anything does.
+function showProblems(texts) {
+  let found = false;
+  for (const field of ['capacity', 'times']) {
+    const words = fieldProblem(field, texts[field]);
+    const problem = byId(`${field}-problem`);
+    problem.textContent = words === null ? '' : words;
+    problem.hidden = words === null;
+    if (words === null) byId(field).removeAttribute('aria-invalid');
+    else byId(field).setAttribute('aria-invalid', 'true');
+    found = found || words !== null;
+  }
+  return found;
+}
+
+// Counts one more view finished, shown or refused, for whoever waits on it.
+function finishView() {
+  const main = byId('main');
+  main.dataset.shown = String(Number(main.dataset.shown) + 1);
+}
+
+// Plans nothing for what the form now shows: any answer still to come is
+// for an older view, and is dropped.
+function planNothing() {
+  ++latest;
+  setBusy(false);
+  finishView();
+}
+
+// Shows the form's view unless a field keeps it from being planned.
+function showForm() {
+  const texts = { capacity: byId('capacity').value,
+    times: byId('times').value };
+  if (showProblems(texts)) {
+    planNothing();
+    return;
+  }
+  show(viewFromForm(), 'push');
+}
+
+// Shows a link's view: where a field holds what cannot be planned, the
+// form shows the link's values and says so, and nothing is planned.
+function showLink(view, notes) {
+  const texts = { capacity: view.capacity, times: view.times.join(' ') };
+  if (showProblems(texts)) {
+    fillForm(view);
+    showNotes(notes);
+    planNothing();
+    return;
+  }
+  show(view, 'replace', notes);
 }
 
 function checkedValue(name, fallback) {
@@ -343,8 +397,7 @@ async function show(view, mode, notes = []) {
   } finally {
     if (ticket === latest) {
       setBusy(false);
-      const main = byId('main');
-      main.dataset.shown = String(Number(main.dataset.shown) + 1);
+      finishView();
     }
   }
 }
@@ -363,7 +416,7 @@ function followLocation() {
   const fragment = location.hash.replace(/^#/, '');
   if (fragment === shownFragment) return;
   const { view, notes } = readFragment(fragment, features);
-  show(view, 'replace', notes);
+  showLink(view, notes);
 }
 
 function download(name, type, bytes) {
@@ -424,11 +477,11 @@ function wire() {
   byId('download-csv').hidden = !features.csv;
   byId('group-form').addEventListener('submit', (event) => {
     event.preventDefault();
-    show(viewFromForm(), 'push');
+    showForm();
   });
   for (const choice of document.querySelectorAll(
     'input[name="plan"], input[name="axis"], #explain')) {
-    choice.addEventListener('change', () => show(viewFromForm(), 'push'));
+    choice.addEventListener('change', showForm);
   }
   byId('step').addEventListener('input',
     (event) => setStep(Number(event.target.value)));
@@ -459,7 +512,7 @@ async function start() {
   wire();
   byId('starting').hidden = true;
   const { view, notes } = readFragment(location.hash, features);
-  await show(view, 'replace', notes);
+  showLink(view, notes);
 }
 
 start().catch((error) => {

@@ -463,3 +463,104 @@ test('the program never runs on the page\'s own thread, and a step runs ' +
   assert.deepEqual(await counts(), [0, requests + 1]);
   await support.assertStayedInFile(assert, opened);
 });
+
+// Counts the requests that the page makes of its Worker.
+function countRequests() {
+  window.requests = 0;
+  const post = Worker.prototype.postMessage;
+  Worker.prototype.postMessage = function (...args) {
+    window.requests++;
+    return post.apply(this, args);
+  };
+}
+
+test('a value that holds a control character is refused beside its field, ' +
+  'whether typed or linked, and nothing is planned until it is mended',
+testLimit, async () => {
+  const times = 'The crossing times hold a control character';
+  const capacity = 'The capacity of the boat holds a control character';
+  // The link's capacity and times, what the fields must show, and the
+  // words beside each (null for none).  The first and the last rows of
+  // each range are there: C0 from NUL to U+001F, DEL, C1 from U+0080 to
+  // U+009F; U+00A0 and "~" are no control characters.
+  const links = [
+    ['2', '5%009,1,20', '2', '5\u24009 1 20', null, `${times}, U+0000`],
+    ['2%00', '1,2', '2\u2400', '1 2', `${capacity}, U+0000`, null],
+    ['2', 'Ann%3D5%00%3Cb%3E', '2', 'Ann=5\u2400<b>', null,
+      `${times}, U+0000`],
+    ['%092', '1%092', '\u24092', '1\u24092', `${capacity}, U+0009`,
+      `${times}, U+0009`],
+    ['2', '1,%1F', '2', '1 \u241f', null, `${times}, U+001F`],
+    ['2', '1,2%7F', '2', '1 2\u2421', null, `${times}, U+007F`],
+    ['2', '%C2%80', '2', '\ufffd', null, `${times}, U+0080`],
+    ['2', '1,%C2%9F', '2', '1 \ufffd', null, `${times}, U+009F`],
+    ['2', '1,%C2%A0', '2', '1 \u00a0', null, null],
+    ['2', '1,~', '2', '1 ~', null, null],
+  ];
+  const fields = (page) => page.evaluate(() => [
+    document.getElementById('capacity').value,
+    document.getElementById('times').value,
+    ...['capacity', 'times'].map((field) => {
+      const problem = document.getElementById(`${field}-problem`);
+      return problem.hidden ? null : problem.textContent;
+    }),
+    document.querySelector('input[name="plan"]:checked').value,
+    window.requests]);
+  for (const [linkCapacity, linkTimes, ...shown] of links) {
+    const link = `#capacity=${linkCapacity}&times=${linkTimes}&plan=shortest`;
+    const opened = await support.openPage(session, link, {}, countRequests);
+    const found = await fields(opened.page);
+    const refused = shown[2] !== null || shown[3] !== null;
+    assert.deepEqual(found.slice(0, 2), shown.slice(0, 2), link);
+    found.slice(2, 4).forEach((words, k) => assert.ok(shown[2 + k] === null
+      ? words === null : words.startsWith(shown[2 + k]), `${link}: ${words}`));
+    // The link's plan fills the form all the same.
+    assert.equal(found[4], 'shortest', link);
+    // The module and the help, and no view, where a value is refused.
+    assert.equal(found[5], refused ? 2 : 3, link);
+    const answer = await opened.page.evaluate(() => [
+      document.getElementById('crossing').hidden,
+      document.getElementById('refusal').hidden ? null
+        : document.getElementById('refusal-words').textContent]);
+    if (refused) {
+      assert.deepEqual(answer, [true, null], link);
+    } else {
+      // The program judges the rest, in its own words.
+      const run = support.runNative(['--optimal', '--format=json',
+        `--capacity=${decodeURIComponent(linkCapacity)}`, '--',
+        ...linkTimes.split(',').map(decodeURIComponent)]);
+      assert.deepEqual(answer, run.status === 0 ? [false, null]
+        : [true, run.stderr.toString()], link);
+    }
+    await support.assertStayedInFile(assert, opened);
+    await opened.page.close();
+  }
+
+  // Typed (or pasted) into the form, and then mended.
+  const opened = await support.openPage(session, `#${readme}&plan=both`, {},
+    countRequests);
+  const { page } = opened;
+  const crossing = await page.$eval('#crossing', (box) => box.innerHTML);
+  const typed = [['3', '1\t2'], ['3\u0085', '1 2'], ['3', '1\u00002'],
+    ['3\t', '1 2']];
+  for (const [typedCapacity, typedTimes] of typed) {
+    const before = await support.shownCount(page);
+    await page.evaluate((c, t) => {
+      document.getElementById('capacity').value = c;
+      document.getElementById('times').value = t;
+      document.getElementById('group-form').requestSubmit();
+    }, typedCapacity, typedTimes);
+    await support.waitShown(page, before);
+    const found = await fields(page);
+    assert.equal(found[5], 3, `${JSON.stringify(typedTimes)}: not planned`);
+    assert.ok((found[2] || found[3]).includes('control character'),
+      JSON.stringify(found));
+    assert.equal(await page.$eval('#crossing', (box) => box.innerHTML),
+      crossing);
+  }
+  await support.planGroup(page, { capacity: '2', times: '1 2 5 10',
+    plan: 'both' });
+  const mended = await fields(page);
+  assert.deepEqual(mended.slice(2, 6), [null, null, 'both', 4]);
+  await support.assertStayedInFile(assert, opened);
+});
