@@ -674,19 +674,22 @@ TEST(PipedRunTest, TheLargestGroupsAsTimesAndAsBatchLines) {
   EXPECT_EQ(result.out.size(), at);
 }
 
-// Whether run_result::peak_memory is the program's own: the POSIX runs
-// tell it, and an emulator's memory is not the program's.
-bool peak_memory_known() {
-#ifdef _WIN32
-  return false;
-#else
+// Whether run_result::held_memory is the program's own: a POSIX run of the
+// program itself tells it where the system counts a process's pages, and
+// an emulator's memory is not the program's.
+bool held_memory_known() {
+#ifdef __linux__
   return !program_is_emulated();
+#else
+  return false;
 #endif
 }
 
 // No table grows with the groups: a batch of ten times as many of the
-// largest groups, both plans of each, holds as much memory at its peak, give
-// or take what the system rounds it to.
+// largest groups, both plans of each, holds as much memory once it has
+// answered them all, to the page.  The memory is counted while the program
+// waits for more input, from its page tables, so that tests beside it cannot
+// move the figure.
 TEST(PipedRunTest, ABatchHoldsAsMuchMemoryForMoreGroups) {
   std::string text;
   for (int32_t capacity = 2; capacity <= 5; ++capacity) {
@@ -698,16 +701,20 @@ TEST(PipedRunTest, ABatchHoldsAsMuchMemoryForMoreGroups) {
   }
   std::string more;
   for (int k = 0; k < 10; ++k) more += text;
-  if (!peak_memory_known()) {
-    GTEST_SKIP() << "the program's own peak memory is not known here";
+  if (!held_memory_known()) {
+    GTEST_SKIP() << "the program's own memory is not known here";
   }
-  const run_result few = run_program({text, {"--batch", "--compare"}});
-  const run_result many = run_program({more, {"--batch", "--compare"}});
+  run_setup few_setup{text, {"--batch", "--compare"}};
+  few_setup.hold_until_lines = 2 * 4;
+  run_setup many_setup{more, {"--batch", "--compare"}};
+  many_setup.hold_until_lines = 2 * 40;
+  const run_result few = run_program(few_setup);
+  const run_result many = run_program(many_setup);
   expect_ended(few, 0);
   expect_ended(many, 0);
   EXPECT_EQ(2 * 40, std::count(many.out.begin(), many.out.end(), '\n'));
-  EXPECT_LE(many.peak_memory, few.peak_memory + 256)
-      << "from " << few.peak_memory;
+  ASSERT_GT(few.held_memory, 0);
+  EXPECT_EQ(few.held_memory, many.held_memory);
 }
 
 // A batch through real pipes: CSV, Windows line ends and a refused line,

@@ -12,14 +12,18 @@
 #include <stdlib.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,8 +37,22 @@ using std::chrono::milliseconds;
 using std::chrono::steady_clock;
 
 // How long a wait for what a sound program does at once may last: only a
-// hung program reaches it, but a loaded machine or an emulator is slow.
-const auto kPatience = std::chrono::seconds(120);
+// hung or broken program reaches it, and then fails in seconds, not minutes;
+// a loaded machine or an emulator takes well under it.
+constexpr auto kPatience = std::chrono::seconds(10);
+
+// The most that a test of whole console sessions may take, however many
+// screens it waits for.
+constexpr auto kSessionsBound = std::chrono::seconds(60);
+
+// Proving that nothing happens takes time where no event tells it: this
+// long, once a case.
+constexpr auto kNothingHappens = milliseconds(1000);
+
+// Marks the end of what a program left on the terminal: the test writes it
+// itself once the program has ended, so whatever comes before it is all the
+// program wrote.
+constexpr char kEndMark[] = "<end of the program's output>";
 
 // Why none of these tests runs the WebAssembly program.
 constexpr char kNoTerminalUnderWasi[] =
@@ -65,6 +83,79 @@ bool wait_for_raw_mode(int tty, steady_clock::duration patience = kPatience) {
     std::this_thread::sleep_for(milliseconds(5));
   }
   return false;
+}
+
+// The words of a file under /proc for the process, or "" where there is
+// none (not Linux, or the process is gone).
+std::string proc_file(pid_t pid, const char* name) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/" + name);
+  std::ostringstream words;
+  words << file.rdbuf();
+  return file ? words.str() : "";
+}
+
+// True when the process is asleep in a read of its standard input: the
+// key wait's read, for a program in the key wait's mode.
+bool reading_standard_input(pid_t pid) {
+  std::istringstream call(proc_file(pid, "syscall"));
+  long number = -1;
+  std::string first_argument;
+  call >> number >> first_argument;
+  return number == SYS_read && first_argument == "0x0";
+}
+
+// True when signal_number is still waiting to be taken by the process.
+bool signal_pending(pid_t pid, int signal_number) {
+  std::istringstream status(proc_file(pid, "status"));
+  std::string line;
+  const unsigned long long bit = 1ULL << (signal_number - 1);
+  while (std::getline(status, line)) {
+    if (line.rfind("SigPnd:", 0) != 0 && line.rfind("ShdPnd:", 0) != 0) {
+      continue;
+    }
+    if (std::stoull(line.substr(7), nullptr, 16) & bit) return true;
+  }
+  return false;
+}
+
+// True when the child has ended, without taking its status.
+bool has_ended(pid_t child) {
+  siginfo_t info{};
+  return waitid(P_PID, static_cast<id_t>(child), &info,
+                WEXITED | WNOHANG | WNOWAIT) == 0 &&
+         info.si_pid == child;
+}
+
+// Waits until the program is in its key wait: the terminal in the wait's
+// mode, and the program asleep reading it, having taken `sent` if not 0.
+// False if it ends first, or never gets there.  Where the system does not
+// tell what a process is doing, a while without an end stands for it.
+bool in_key_wait(pid_t child, int tty, int sent = 0) {
+  if (proc_file(getpid(), "syscall").empty()) {
+    std::this_thread::sleep_for(kNothingHappens);
+    return !has_ended(child) && wait_for_raw_mode(tty);
+  }
+  const auto deadline = steady_clock::now() + kPatience;
+  termios now{};
+  while (steady_clock::now() < deadline && !has_ended(child)) {
+    const bool raw = tcgetattr(tty, &now) == 0 && (now.c_lflag & ICANON) == 0;
+    const bool taken = sent == 0 || !signal_pending(child, sent);
+    if (raw && taken && reading_standard_input(child)) return true;
+    std::this_thread::sleep_for(milliseconds(2));
+  }
+  return false;
+}
+
+// Once the program has ended: what it left on the terminal that the test
+// has not read yet.
+std::string rest_of_output(int master, int tty) {
+  std::string rest;
+  if (write(tty, kEndMark, sizeof kEndMark - 1) !=
+          static_cast<ssize_t>(sizeof kEndMark - 1) ||
+      !read_until(master, kEndMark, &rest)) {
+    return rest + "(no end mark)";
+  }
+  return rest.substr(0, rest.find(kEndMark));
 }
 
 bool wait_for_exit(pid_t child, int* status) {
@@ -220,18 +311,15 @@ TEST(TerminalRunTest, WaitsForOneUnechoedKeyAndRestoresTheTerminal) {
     std::string shown;
     const std::string total = "Minimum time required: 17\r\n\r\n";
     ASSERT_TRUE(read_until(terminal.master, total, &shown)) << shown;
-    EXPECT_TRUE(wait_for_raw_mode(terminal.tty));
-    std::this_thread::sleep_for(milliseconds(200));
+    EXPECT_TRUE(in_key_wait(child, terminal.tty)) << "ended without a key";
     int status = 0;
-    EXPECT_EQ(0, waitpid(child, &status, WNOHANG)) << "ended without a key";
 
     const std::string key = c.key;
     if (c.signal != 0) {
       ASSERT_EQ(0, kill(child, c.signal));
       if (!key.empty()) {
-        std::this_thread::sleep_for(milliseconds(200));
-        EXPECT_EQ(0, waitpid(child, &status, WNOHANG)) << "ended by it";
-        EXPECT_TRUE(wait_for_raw_mode(terminal.tty)) << "not back in the wait";
+        EXPECT_TRUE(in_key_wait(child, terminal.tty, c.signal))
+            << "ended by it, or not back in the wait";
       }
     }
     if (!key.empty()) {
@@ -246,8 +334,7 @@ TEST(TerminalRunTest, WaitsForOneUnechoedKeyAndRestoresTheTerminal) {
       EXPECT_TRUE(WIFSIGNALED(status)) << "exited with " << status;
       EXPECT_EQ(c.signal, WTERMSIG(status));
     }
-    std::string after_key;
-    read_until(terminal.master, "nothing more", &after_key, milliseconds(200));
+    const std::string after_key = rest_of_output(terminal.master, terminal.tty);
     const size_t total_at = shown.find(total);
     EXPECT_EQ("", shown.substr(total_at + total.size()) + after_key)
         << "echoed after the total";
@@ -587,24 +674,43 @@ class console {
     ASSERT_EQ(static_cast<ssize_t>(keys.size()),
               write(master_, keys.data(), keys.size()));
   }
-  // Reads until `times` shown lines begin with `wanted`, or time runs out.
-  bool shows(const std::string& wanted, steady_clock::duration patience,
-             int times = 1) {
-    const auto deadline = steady_clock::now() + patience;
+  // Reads until `times` shown lines begin with `wanted`, and says "" then.
+  // Fails at once, saying so, when the screen is no longer on its way to
+  // `expected`, every line of the dialogue in the end; and fails by
+  // kPatience, or by the test's `bound` if that comes first.
+  std::string shows(const std::string& wanted,
+                    const std::vector<std::string>& expected,
+                    steady_clock::time_point bound, int times = 1) {
+    const auto deadline = std::min(bound, steady_clock::now() + kPatience);
     for (;;) {
-      int seen = 0;
-      for (const std::string& line : screen_.lines()) {
-        if (line.compare(0, wanted.size(), wanted) == 0) ++seen;
-      }
-      if (seen >= times) return true;
-      if (steady_clock::now() > deadline) return false;
+      const auto lines = screen_.lines();
+      const auto seen = std::count_if(
+          lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.compare(0, wanted.size(), wanted) == 0;
+          });
+      if (seen >= times) return "";
+      if (!on_the_way_to(expected)) return "the screen went another way";
+      if (steady_clock::now() > deadline) return "not shown in time";
       read_for(milliseconds(20));
     }
   }
+  // Once the program has ended, reads what it still wrote.
+  void read_to_end() { screen_.feed(rest_of_output(master_, tty_)); }
   void read_for(steady_clock::duration patience) {
     std::string bytes;
     read_until(master_, "nothing", &bytes, patience);
     screen_.feed(bytes);
+  }
+  // True while every line of the dialogue shown so far is the start of the
+  // same line of `expected`: a console may erase a line and draw it again,
+  // but each state is a part of the line to come.
+  bool on_the_way_to(const std::vector<std::string>& expected) const {
+    const std::vector<std::string> shown = dialogue();
+    if (shown.size() > expected.size()) return false;
+    for (size_t i = 0; i < shown.size(); ++i) {
+      if (expected[i].compare(0, shown[i].size(), shown[i]) != 0) return false;
+    }
+    return true;
   }
   // Every shown line, an emulator's notes too.
   std::vector<std::string> lines() const { return screen_.lines(); }
@@ -628,6 +734,20 @@ class console {
   std::string tty_name_;
   console_screen screen_;
 };
+
+// Waits until the program waits for its key, and fails if it ends first.
+// Natively that is the moment it reads the terminal in the wait's mode.
+// Wine keeps the terminal in its own raw mode throughout, and drops keys
+// typed before its wait: there, a while without an end, which is also the
+// time it takes to begin the wait.
+void await_key_wait(console* screen, pid_t child) {
+  if (program_is_emulated()) {
+    screen->read_for(kNothingHappens);
+    EXPECT_FALSE(has_ended(child)) << "ended without a key";
+  } else {
+    EXPECT_TRUE(in_key_wait(child, screen->tty())) << "ended without a key";
+  }
+}
 
 // The console shows each prompt, what the user typed and the program's
 // answer, then waits for one key that it does not show, and ends with
@@ -667,6 +787,7 @@ TEST(TerminalRunTest, ConsoleShowsTheDialogueAndWaitsForOneUnechoedKey) {
   };
   static const char* const prompts[] = {
       "Enter number of people:", "Capacity of boat:", "Enter time:"};
+  const auto bound = steady_clock::now() + kSessionsBound;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     // A native terminal echoes keys typed ahead while the line is read; the
@@ -677,7 +798,7 @@ TEST(TerminalRunTest, ConsoleShowsTheDialogueAndWaitsForOneUnechoedKey) {
     const pid_t child = fork();
     if (child == 0) exec_on_terminal(screen.tty_name().c_str(), 0);
     for (size_t i = 0; i < c.answers.size(); ++i) {
-      ASSERT_TRUE(screen.shows(prompts[i], kPatience))
+      ASSERT_EQ("", screen.shows(prompts[i], c.shown, bound))
           << ::testing::PrintToString(screen.lines());
       if (program_is_emulated()) {
         ASSERT_TRUE(wait_for_raw_mode(screen.tty()));
@@ -685,15 +806,14 @@ TEST(TerminalRunTest, ConsoleShowsTheDialogueAndWaitsForOneUnechoedKey) {
       const bool last = i + 1 == c.answers.size();
       screen.type(c.answers[i] + "\r" + (last ? c.typed_ahead : ""));
     }
-    ASSERT_TRUE(screen.shows(c.shown.back(), kPatience))
+    ASSERT_EQ("", screen.shows(c.shown.back(), c.shown, bound))
         << ::testing::PrintToString(screen.dialogue());
-    screen.read_for(milliseconds(1000));
-    int status = 0;
-    EXPECT_EQ(0, waitpid(child, &status, WNOHANG)) << "ended without a key";
+    await_key_wait(&screen, child);
     screen.type("x");
+    int status = 0;
     ASSERT_TRUE(wait_for_exit(child, &status));
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    screen.read_for(milliseconds(300));
+    screen.read_to_end();
     EXPECT_EQ(c.shown, screen.dialogue());
   }
 }
@@ -715,13 +835,12 @@ struct console_session {
   int status;
 };
 
-// Runs one session on a console of its own and checks its screen and its
-// status.  The key that ends the wait is typed once the wait has begun, so
-// that the wait does not drop it as typed ahead: natively once the terminal
-// is in the key wait's mode; Wine keeps the terminal in its own raw mode
-// throughout, so there it is typed a while after the last line shows, as
-// the test above does.
-void run_console_session(const console_session& s) {
+// Runs one session on a console of its own, by `bound` at the latest, and
+// checks its screen and its status.  The key that ends the wait is typed
+// once the wait has begun, so that the wait does not drop it as typed
+// ahead.
+void run_console_session(const console_session& s,
+                         steady_clock::time_point bound) {
   SCOPED_TRACE(s.name);
   console screen;
   ASSERT_FALSE(screen.tty_name().empty());
@@ -733,26 +852,22 @@ void run_console_session(const console_session& s) {
     for (size_t k = 0; k < i; ++k) {
       if (std::string(s.answers[k].prompt) == a.prompt) ++times;
     }
-    ASSERT_TRUE(screen.shows(a.prompt, kPatience, times))
+    ASSERT_EQ("", screen.shows(a.prompt, s.shown, bound, times))
         << ::testing::PrintToString(screen.dialogue());
     if (program_is_emulated()) {
       ASSERT_TRUE(wait_for_raw_mode(screen.tty()));
     }
     screen.type(a.keys);
   }
-  ASSERT_TRUE(screen.shows(s.shown.back(), kPatience))
+  ASSERT_EQ("", screen.shows(s.shown.back(), s.shown, bound))
       << ::testing::PrintToString(screen.dialogue());
-  if (program_is_emulated()) {
-    screen.read_for(milliseconds(1000));
-  } else {
-    EXPECT_TRUE(wait_for_raw_mode(screen.tty()));
-  }
+  await_key_wait(&screen, child);
   screen.type("x");
   int status = 0;
   ASSERT_TRUE(wait_for_exit(child, &status));
   EXPECT_TRUE(WIFEXITED(status)) << status;
   EXPECT_EQ(s.status, WEXITSTATUS(status));
-  screen.read_for(milliseconds(300));
+  screen.read_to_end();
   EXPECT_EQ(s.shown, screen.dialogue());
 }
 
@@ -890,7 +1005,8 @@ TEST(TerminalRunTest, AsksAgainForEachSlipAndKeepsWhatItAccepted) {
                     "Error: the input ended before time 2 of 4."}),
        1},
   };
-  for (const console_session& s : sessions) run_console_session(s);
+  const auto bound = steady_clock::now() + kSessionsBound;
+  for (const console_session& s : sessions) run_console_session(s, bound);
 }
 
 // The same on a Windows console, where Wine gives the program one: a slip
@@ -908,7 +1024,8 @@ TEST(TerminalRunTest, ConsoleAsksAgainForASlip) {
             "Error: the capacity of the boat is not a whole "
             "number.",
             "Capacity of boat: 2", "", "Enter time:", "1 2 5 10"}),
-       0});
+       0},
+      steady_clock::now() + kSessionsBound);
 }
 
 }  // namespace

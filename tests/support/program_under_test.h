@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -110,6 +111,10 @@ struct run_setup {
   std::vector<std::string> args = {};
   input_kind in = input_kind::pipe_closed_after_input;
   output_kind out = output_kind::pipe;
+  // When not 0, the input is left open until this many lines of output have
+  // come, and the program's memory is counted then, while it waits for more;
+  // then the input is closed (POSIX only).
+  size_t hold_until_lines = 0;
 };
 
 struct run_result {
@@ -117,9 +122,11 @@ struct run_result {
   bool exited = false;  // it returned or exited rather than died by a signal
   int exit_code = -1;
   int signal = 0;  // the signal that ended it
-  // The most memory it held at once, as the system counts it (kilobytes on
-  // Linux), or -1 where the tests cannot tell (Windows).
-  long peak_memory = -1;
+  // Under run_setup::hold_until_lines, the program's own memory at that
+  // point: its anonymous pages in kilobytes, counted page by page from its
+  // page tables, so that nothing else on the machine moves the figure; -1
+  // where the tests cannot tell (not Linux, or the count never came).
+  long held_memory = -1;
   std::string out;
   std::string err;
 };

@@ -3,16 +3,22 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <sys/personality.h>
+#include <sys/prctl.h>
+#endif
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,6 +41,16 @@ namespace {
   for (int fd = 3; fd < 64; ++fd) close(fd);
   if (setup.out == output_kind::closed) close(1);
   signal(SIGPIPE, SIG_DFL);  // the parent ignores it, and exec keeps that
+#ifdef __linux__
+  // A counted run's pages are the same on every run: with its addresses
+  // random, its stack and tables straddle a page more or less each time; and
+  // where huge pages are always on, a thread of the kernel may merge its
+  // pages at any moment.
+  if (setup.hold_until_lines > 0) {
+    personality(ADDR_NO_RANDOMIZE);
+    prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
+  }
+#endif
   std::vector<std::string> command = program_command();
   command.insert(command.end(), setup.args.begin(), setup.args.end());
   exec_command(command);
@@ -52,8 +68,7 @@ void drain(int fd, std::string* into) {
   }
 }
 
-void record_status(int status, const rusage& usage, run_result* result) {
-  result->peak_memory = usage.ru_maxrss;
+void record_status(int status, run_result* result) {
   result->exited = WIFEXITED(status);
   result->exit_code = result->exited ? WEXITSTATUS(status) : -1;
   result->signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
@@ -88,14 +103,45 @@ void feed_input(feed* f) {
   }
 }
 
+// The anonymous memory of the running process pid, in kilobytes, as its
+// page tables hold it now; -1 where the system does not tell.  The figures
+// that the system keeps as it goes (ru_maxrss, VmHWM) are summed from
+// per-processor counters and can be off by pages when the machine is busy.
+long anonymous_memory(pid_t pid) {
+#ifdef __linux__
+  std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+  std::string line;
+  while (std::getline(rollup, line)) {
+    std::istringstream fields(line);
+    std::string name;
+    long kilobytes = -1;
+    if (fields >> name >> kilobytes && name == "Anonymous:") return kilobytes;
+  }
+#else
+  (void)pid;
+#endif
+  return -1;
+}
+
+// Under hold_until_lines: once that many lines have come, counts the
+// program's memory while it waits for more input, then ends its input.
+void hold_then_close(pid_t child, size_t lines, feed* in, run_result* result) {
+  if (lines == 0 || in->fd < 0 || in->done < in->input.size()) return;
+  const auto seen = static_cast<size_t>(
+      std::count(result->out.begin(), result->out.end(), '\n'));
+  if (seen < lines) return;
+  result->held_memory = anonymous_memory(child);
+  close(in->fd);
+  in->fd = -1;
+}
+
 // Waits for the child to end, feeding it and collecting its output, until
 // the deadline.  The exit is watched rather than the end of the pipes, since
 // an emulator may leave a helper process holding them open.
-void collect(pid_t child, feed* in, int out_fd, int err_fd,
-             run_result* result) {
+void collect(pid_t child, size_t hold_until_lines, feed* in, int out_fd,
+             int err_fd, run_result* result) {
   const auto deadline = run_deadline();
   int status = 0;
-  rusage usage{};
   while (std::chrono::steady_clock::now() < deadline) {
     feed_input(in);
     const bool feeding = in->fd >= 0 && in->done < in->input.size();
@@ -105,17 +151,18 @@ void collect(pid_t child, feed* in, int out_fd, int err_fd,
     poll(p, 3, 20);
     drain(out_fd, &result->out);
     drain(err_fd, &result->err);
-    if (wait4(child, &status, WNOHANG, &usage) == child) {
+    hold_then_close(child, hold_until_lines, in, result);
+    if (waitpid(child, &status, WNOHANG) == child) {
       result->ended = true;
-      record_status(status, usage, result);
+      record_status(status, result);
       drain(out_fd, &result->out);
       drain(err_fd, &result->err);
       return;
     }
   }
   kill(child, SIGKILL);
-  wait4(child, &status, 0, &usage);
-  record_status(status, usage, result);
+  waitpid(child, &status, 0);
+  record_status(status, result);
 }
 
 }  // namespace
@@ -138,10 +185,11 @@ run_result run_program(const run_setup& setup) {
   signal(SIGPIPE, SIG_IGN);
   fcntl(in[1], F_SETFL, fcntl(in[1], F_GETFL) | O_NONBLOCK);
   static const std::string none;
-  feed input{in[1], setup.in == input_kind::dev_null ? none : setup.input,
-             setup.in != input_kind::pipe_left_open};
+  feed input{
+      in[1], setup.in == input_kind::dev_null ? none : setup.input,
+      setup.in != input_kind::pipe_left_open && setup.hold_until_lines == 0};
   run_result result;
-  collect(child, &input, out_read, err[0], &result);
+  collect(child, setup.hold_until_lines, &input, out_read, err[0], &result);
   if (input.fd >= 0) close(input.fd);
   if (out_read >= 0) close(out_read);
   close(err[0]);

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -611,6 +612,53 @@ TEST(GroupRulesTest, ChecksEachNameBeforeItsTimeInTheDocumentedOrder) {
     EXPECT_EQ(c.index, o.refused.index);
     EXPECT_EQ(c.kind, o.refused.kind);
     EXPECT_EQ(people, o.refused.people);
+  }
+}
+
+// Every character of ASCII, and the edges of C1, inside a name: each is
+// refused by the one rule of its class, with ASCII whitespace before the
+// control characters that it overlaps, or taken.
+TEST(GroupRulesTest, RefusesEachCharacterByTheRuleOfItsClass) {
+  // The rule that refuses the character, if any.
+  const auto expected_kind =
+      [](const std::string& c) -> std::optional<refusal_kind> {
+    const auto first = static_cast<unsigned char>(c[0]);
+    if (c.size() == 2) {
+      if (static_cast<unsigned char>(c[1]) < 0xa0) {
+        return refusal_kind::holds_control;
+      }
+      return std::nullopt;
+    }
+    if (std::string(" \t\n\v\f\r").find(c[0]) != std::string::npos) {
+      return refusal_kind::holds_whitespace;
+    }
+    if (first < 0x20 || first == 0x7f) return refusal_kind::holds_control;
+    if (c == ",") return refusal_kind::holds_comma;
+    return std::nullopt;
+  };
+  std::vector<std::string> characters;
+  for (int byte = 0; byte < 0x80; ++byte) {
+    characters.emplace_back(1, static_cast<char>(byte));
+  }
+  for (const int second : {0x80, 0x85, 0x9f, 0xa0, 0xa1, 0xbf}) {
+    characters.push_back(std::string("\xc2") + static_cast<char>(second));
+  }
+  for (const std::string& c : characters) {
+    const std::string name = "a" + c + "b";
+    SCOPED_TRACE(::testing::PrintToString(name));
+    scripted_numbers source({n(1), n(2), n(3)}, false, max_people,
+                            {named(name)});
+    crossing_group group{};
+    const group_outcome o = read_group(
+        &source, plan_mode::greedy, boat_of_one_rule::answer_at_once, &group);
+    const std::optional<refusal_kind> kind = expected_kind(c);
+    if (!kind) {
+      EXPECT_EQ(group_verdict::plan, o.verdict);
+    } else {
+      ASSERT_EQ(group_verdict::refused, o.verdict);
+      EXPECT_EQ(asked_value::name, o.refused.value);
+      EXPECT_EQ(*kind, o.refused.kind);
+    }
   }
 }
 
