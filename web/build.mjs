@@ -37,11 +37,13 @@ const decoder = new TextDecoder();
 async function pictureStyleHashes(compiled, features) {
   const axes = features.axis ? ['clock', 'trips'] : ['clock'];
   const hashes = new Set();
+  const explained = features.explain ? [false, true] : [false];
   for (const plan of ['greedy', 'shortest', 'both']) {
-    for (const axis of axes) {
+    for (const [axis, explain] of axes.flatMap((axis) =>
+      explained.map((explain) => [axis, explain]))) {
       for (const capacity of ['1', '2']) {
         const view = { capacity, times: ['1', '2', '5'], plan, axis,
-          explain: false, step: 0 };
+          explain, step: 0 };
         const args = ['river_crossing', ...programArgs(view, 'svg')];
         const result = await runCommand(compiled, args);
         if (result.status !== 0) {

@@ -31,16 +31,14 @@ const planOptions = {
 // The program's arguments, without its name, for `state` (see fragment.js)
 // in `format` ('json', 'svg', 'csv', or null for the plain text).  The time
 // axis is the picture's only; the explanation is the text's, which the page
-// shows, and the JSON's, which the plan downloaded then carries.  The
-// picture keeps the view the page steps through, and a CSV row has no room
-// for reasons.
+// shows, the picture's, which then carries the reasons as the text does,
+// and the JSON's, which the plan downloaded then carries.  A CSV row has no
+// room for reasons.
 function programArgs(state, format) {
   const args = [...planOptions[state.plan]];
   if (format !== null) args.push(`--format=${format}`);
   if (format === 'svg' && state.axis === 'trips') args.push('--axis=trips');
-  if ((format === null || format === 'json') && state.explain) {
-    args.push('--explain');
-  }
+  if (format !== 'csv' && state.explain) args.push('--explain');
   args.push(`--capacity=${state.capacity}`, '--', ...state.times);
   return args;
 }

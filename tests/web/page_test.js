@@ -227,8 +227,9 @@ test('a link opens the view it names; Back and Forward go through the ' +
   await support.assertStayedInFile(assert, byHand);
 });
 
-test('where the program offers them, the explanation is its text and ' +
-  'JSON with --explain, and the trips axis its picture with --axis=trips',
+test('where the program offers them, the explanation is its text, ' +
+  'picture and JSON with --explain, and the trips axis its picture with ' +
+  '--axis=trips',
 testLimit, async () => {
   const help = support.runNative(['--help']).stdout.toString();
   if (!/--explain\b/.test(help) || !/--axis\b/.test(help)) return;
@@ -268,10 +269,16 @@ testLimit, async () => {
       await support.downloaded(session, page, '#download-json'),
       json.stdout, `${name}: the plan downloaded, with its reasons`);
     const picture = support.runNative([...plan, '--format=svg',
-      '--axis=trips', `--capacity=${group.capacity}`, '--', ...words]);
+      '--axis=trips', '--explain', `--capacity=${group.capacity}`, '--',
+      ...words]);
     assert.deepEqual(
       await support.downloaded(session, page, '#download-svg'),
-      picture.stdout, `${name}: the picture downloaded, one column a trip`);
+      picture.stdout,
+      `${name}: the picture downloaded, one column a trip, with its reasons`);
+    // The reasons stand on the picture shown, as on the one downloaded.
+    assert.ok(picture.stdout.toString().includes('<g class="reasons">'), name);
+    assert.equal(await page.$eval('#picture svg', (svg) =>
+      svg.querySelector('g.reasons') !== null), true, name);
     assert.equal(await support.copied(session, page, '#copy-command'),
       `river_crossing ${[...plan, '--explain',
         `--capacity=${group.capacity}`, '--', ...words].join(' ')}`, name);
