@@ -18,7 +18,7 @@ const { detectFeatures, programArgs } = require('./command.js');
 // The order matters: each file uses only those before it.  The page's own
 // script does not run the program; its Worker, from the second list, does.
 const scripts = ['command.js', 'fragment.js', 'view.js', 'page.js'];
-const workerScripts = ['wasi.js', 'worker.js'];
+const workerScripts = ['wasi.js', 'picture_pieces.js', 'worker.js'];
 const sizeLimit = 256 * 1024;
 
 const [modulePath, outputPath] = process.argv.slice(2);

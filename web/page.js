@@ -48,12 +48,13 @@ function startWorker() {
 
 // Has the Worker run each of `calls` (the program's arguments, without its
 // name) in turn, up to the first that does not succeed; resolves to their
-// results, { status, stdout, stderr } each.
-function runCalls(calls) {
+// results, { status, stdout, stderr } each, and the picture of call `cut`,
+// where given, cut into its pieces too.
+function runCalls(calls, cut = -1) {
   const id = ++requestCount;
   return new Promise((resolve, reject) => {
     pending.set(id, { resolve, reject });
-    worker.postMessage({ id,
+    worker.postMessage({ id, cut,
       runs: calls.map((args) => [programName, ...args]) });
   });
 }
@@ -72,13 +73,13 @@ async function runView(view) {
   const calls = [['json', programArgs(view, 'json')],
     ['svg', programArgs(view, 'svg')]];
   if (view.explain) calls.push(['explain', programArgs(view, null)]);
-  const results = await runCalls(calls.map(([, args]) => args));
+  const results = await runCalls(calls.map(([, args]) => args), 1);
   const outputs = {};
   for (const [k, result] of results.entries()) {
     if (result.status !== 0) return { refused: programWords(result) };
     outputs[calls[k][0]] = result.stdout;
   }
-  return { outputs };
+  return { outputs, pieces: results[1].pieces };
 }
 
 // An element with attributes and children (strings become text).
@@ -112,26 +113,92 @@ function tripTable(plan) {
   return element('div', { class: 'table-frame' }, table);
 }
 
-// The program's picture as an element of this page; its bytes stay as they
-// are for the download.
-function pictureElement(text) {
-  const parsed = new DOMParser().parseFromString(text, 'image/svg+xml');
-  if (parsed.querySelector('parsererror') !== null) return null;
-  return document.importNode(parsed.documentElement, true);
+// How long, in milliseconds, the page builds a picture in one go before it
+// lets the browser draw and answer.
+const buildSlice = 12;
+
+// Waits for the browser's next frame, and for the task after it.
+function nextFrame() {
+  return new Promise((resolve) => {
+    requestAnimationFrame(() => setTimeout(resolve, 0));
+  });
 }
 
-// Outlines the rects of trip `k` of `plan` on the picture: the program
-// titles each of them "Trip k ...".  The outline is drawn over the picture,
-// white under black, so that it shows on every fill.
-function markTrip(svg, plan, k) {
+// Builds the program's picture from its pieces (picture_pieces.js) in a
+// holder in the picture's frame, hidden until it is whole, a slice at a
+// time.  Resolves to the holder, whose one child is the picture, or to
+// null where it cannot be read, or to undefined where a view newer than
+// `ticket` was asked for meanwhile.  The bytes stay as they are for the
+// download.
+async function buildPicture(cut, ticket) {
+  if (cut === null) return null;
+  const parser = new DOMParser();
+  const parse = (text) => {
+    const parsed = parser.parseFromString(text, 'image/svg+xml');
+    return parsed.querySelector('parsererror') === null
+      ? parsed.documentElement : null;
+  };
+  const root = parse(cut.root);
+  if (root === null) return null;
+  const svg = document.importNode(root, false);
+  const holder = element('div', { class: 'picture-holder building',
+    'aria-hidden': 'true' });
+  // The step's outlines go on a picture of their own over the program's,
+  // of the same frame, so that a step lays out and draws only them.
+  const marks = document.createElementNS(svg.namespaceURI, 'svg');
+  marks.setAttribute('class', 'step-marks');
+  marks.setAttribute('aria-hidden', 'true');
+  for (const name of ['viewBox', 'preserveAspectRatio']) {
+    if (svg.hasAttribute(name)) marks.setAttribute(name, svg.getAttribute(name));
+  }
+  holder.append(svg, marks);
+  byId('picture').append(holder);
+  const wrap = `<svg xmlns="${svg.namespaceURI}">`;
+  let since = performance.now();
+  for (const piece of cut.pieces) {
+    const parsed = parse(`${wrap}${piece.text}</svg>`);
+    if (parsed === null) {
+      holder.remove();
+      return null;
+    }
+    let parent = svg;
+    for (const index of piece.path) parent = parent.children[index];
+    parent.append(...parsed.childNodes);
+    if (performance.now() - since > buildSlice) {
+      await nextFrame();
+      if (ticket !== latest) {
+        holder.remove();
+        return undefined;
+      }
+      since = performance.now();
+    }
+  }
+  return holder;
+}
+
+// The rects of each trip of `plan` on the picture, by trip: the program
+// titles each of them "Trip k ...".
+function tripRects(svg, plan) {
+  const rects = new Map();
   const group = svg.querySelector(`g.plan.${plan.plan}`);
-  if (group === null || k === 0) return;
-  const title = `Trip ${k} `;
+  if (group === null) return rects;
   for (const rect of group.querySelectorAll('rect')) {
     const words = rect.querySelector('title');
-    if (words === null || !words.textContent.startsWith(title)) continue;
+    const found = words === null ? null : /^Trip (\d+) /.exec(words.textContent);
+    if (found === null) continue;
+    const k = Number(found[1]);
+    if (!rects.has(k)) rects.set(k, []);
+    rects.get(k).push(rect);
+  }
+  return rects;
+}
+
+// Outlines `rects`, those of trip `k` of `plan`, over the picture.  The
+// outline is white under black, so that it shows on every fill.
+function markTrip(plan, k, rects) {
+  for (const rect of rects) {
     for (const kind of ['step-mark-ground', 'step-mark-line']) {
-      const mark = document.createElementNS(svg.namespaceURI, 'rect');
+      const mark = document.createElementNS(shown.svg.namespaceURI, 'rect');
       for (const name of ['x', 'y', 'width', 'height']) {
         mark.setAttribute(name, rect.getAttribute(name));
       }
@@ -139,7 +206,8 @@ function markTrip(svg, plan, k) {
       mark.setAttribute('aria-hidden', 'true');
       mark.dataset.plan = plan.plan;
       mark.dataset.trip = String(k);
-      svg.append(mark);
+      shown.holder.lastElementChild.append(mark);
+      shown.marks.push(mark);
     }
   }
 }
@@ -183,14 +251,14 @@ function renderStep() {
   for (const row of document.querySelectorAll('#tables tr[aria-current]')) {
     row.removeAttribute('aria-current');
   }
-  for (const mark of shown.svg.querySelectorAll('.step-mark')) mark.remove();
-  for (const plan of shown.plans) {
+  for (const mark of shown.marks.splice(0)) mark.remove();
+  shown.plans.forEach((plan, p) => {
     const k = tripAtStep(plan, step);
     const row = document.querySelector(
       `#tables table[data-plan="${plan.plan}"] tr[data-trip="${k}"]`);
     if (row !== null) row.setAttribute('aria-current', 'step');
-    markTrip(shown.svg, plan, k);
-  }
+    markTrip(plan, k, shown.rects[p].get(k) || []);
+  });
   byId('banks').replaceChildren(
     ...shown.plans.map((plan) => banksSentence(plan, step)));
 }
@@ -205,7 +273,12 @@ function render() {
     totals.push(element('p', {}, difference.textContent));
   }
   byId('totals').replaceChildren(...totals);
-  byId('picture').replaceChildren(shown.svg);
+  // The new picture is laid out already: showing it only draws it.
+  for (const child of [...byId('picture').children]) {
+    if (child !== shown.holder) child.remove();
+  }
+  shown.holder.classList.remove('building');
+  shown.holder.removeAttribute('aria-hidden');
   byId('tables').replaceChildren(...plans.map(tripTable));
   byId('step').max = String(lastStep());
   const explained = shown.explanation !== null;
@@ -329,12 +402,17 @@ function setBusy(busy) {
   byId('crossing').setAttribute('aria-busy', String(busy));
 }
 
-// Shows what the program wrote for `view`, whose outcome is `outcome`.
-function showOutcome(view, mode, notes, outcome) {
-  let svg = null;
+// Shows what the program wrote for `view`, whose outcome is `outcome`,
+// unless a view newer than `ticket` is asked for while its picture is
+// built.
+async function showOutcome(view, mode, notes, outcome, ticket) {
+  let holder = null;
   if (outcome.refused === undefined) {
-    svg = pictureElement(textDecoder.decode(outcome.outputs.svg));
-    if (svg === null) outcome = { refused: 'The picture could not be read.' };
+    holder = await buildPicture(outcome.pieces, ticket);
+    if (holder === undefined) return;
+    if (holder === null) {
+      outcome = { refused: 'The picture could not be read.' };
+    }
   }
   if (outcome.refused !== undefined) {
     showRefusal(outcome.refused);
@@ -345,10 +423,14 @@ function showOutcome(view, mode, notes, outcome) {
   const { outputs } = outcome;
   const plans = textDecoder.decode(outputs.json).split('\n')
     .filter((line) => line !== '').map((line) => JSON.parse(line));
+  const svg = holder.firstElementChild;
   shown = {
     view: { ...view, times: [...view.times] },
     plans,
     svg,
+    holder,
+    rects: plans.map((plan) => tripRects(svg, plan)),
+    marks: [],
     pictureBytes: outputs.svg,
     planBytes: outputs.json,
     explanation: outputs.explain ? textDecoder.decode(outputs.explain) : null,
@@ -391,7 +473,7 @@ async function show(view, mode, notes = []) {
       outcome = { refused: `The program stopped: ${error.message}` };
     }
     if (ticket !== latest) return;
-    showOutcome(view, mode, notes, outcome);
+    await showOutcome(view, mode, notes, outcome, ticket);
   } catch (error) {
     if (ticket === latest) showFailure(error);
   } finally {

@@ -14,7 +14,7 @@ const web = path.resolve(__dirname, '..', '..', 'web');
 // module.exports.
 const joinedScripts = [
   [['command.js', 'fragment.js', 'view.js', 'page.js'], globals.browser],
-  [['wasi.js', 'worker.js'], globals.worker],
+  [['wasi.js', 'picture_pieces.js', 'worker.js'], globals.worker],
 ];
 
 const faults = {
@@ -59,7 +59,7 @@ module.exports = [
   // globals as well as Node's.
   {
     files: ['tests/web/**/*_test.js', 'tests/web/support.js',
-      'tests/web/screenshot.js'],
+      'tests/web/screenshot.js', 'tests/web/measure.js'],
     languageOptions: { globals: { ...globals.node, ...globals.browser } },
   },
   {
