@@ -564,3 +564,43 @@ testLimit, async () => {
   assert.deepEqual(mended.slice(2, 6), [null, null, 'both', 4]);
   await support.assertStayedInFile(assert, opened);
 });
+
+test('a picture built piece by piece is the program\'s picture, whole',
+  testLimit, async () => {
+  const opened = await support.openPage(session);
+  const { page } = opened;
+  const many = (count) => Array.from({ length: count }, (_, k) =>
+    (k * 7919) % 1000 + 1).join(' ');
+  const groups = [
+    { capacity: '2', times: '1 2 5 10', plan: 'greedy' },
+    { capacity: '3', times: many(60), plan: 'both' },
+    { capacity: '4', times: many(250), plan: 'shortest' },
+  ];
+  for (const group of groups) {
+    await support.planGroup(page, group);
+    const picture = nativeRun(group.plan, 'svg', group).toString();
+    const same = await page.evaluate((text) => {
+      // The markup of an element without the blanks between elements.
+      const bare = (root) => {
+        const copy = root.cloneNode(true);
+        const walker = document.createTreeWalker(copy, NodeFilter.SHOW_TEXT);
+        const blanks = [];
+        while (walker.nextNode()) {
+          const node = walker.currentNode;
+          if (node.textContent.trim() === '' &&
+            node.parentNode.childElementCount > 0) blanks.push(node);
+        }
+        for (const node of blanks) node.remove();
+        return new XMLSerializer().serializeToString(copy);
+      };
+      const whole = new DOMParser().parseFromString(text, 'image/svg+xml');
+      const shown = document.querySelector('#picture svg');
+      return [bare(shown) === bare(whole.documentElement),
+        shown.querySelectorAll('*').length,
+        whole.documentElement.querySelectorAll('*').length];
+    }, picture);
+    assert.deepEqual(same, [true, same[2], same[2]],
+      `${group.plan} -c ${group.capacity}`);
+  }
+  await support.assertStayedInFile(assert, opened);
+});
