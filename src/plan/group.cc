@@ -44,12 +44,16 @@ int32_t picked(const int32_t* times, int32_t a, int32_t b) {
 }
 
 // Sets the leaf of position to leaf and mends its way up to the root.
+// A leaf and its position are both places, told apart by their names.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 void set_leaf(int32_t* tree, int32_t leaves, const int32_t* times,
               int32_t position, int32_t leaf) {
+  // NOLINTEND(bugprone-easily-swappable-parameters)
   int32_t node = leaves + position;
   tree[node] = leaf;
   for (node /= 2; node >= 1; node /= 2) {
-    tree[node] = picked(times, tree[2 * node], tree[2 * node + 1]);
+    const int32_t left = 2 * node;
+    tree[node] = picked(times, tree[left], tree[left + 1]);
   }
 }
 
@@ -64,7 +68,8 @@ void select_by_tree(int32_t* times, int32_t people, int32_t* places) {
     tree[leaves + k] = k < people ? k : no_position;
   }
   for (int32_t node = leaves - 1; node >= 1; --node) {
-    tree[node] = picked(times, tree[2 * node], tree[2 * node + 1]);
+    const int32_t left = 2 * node;
+    tree[node] = picked(times, tree[left], tree[left + 1]);
   }
   for (int32_t p = 0; p + 1 < people; ++p) {
     const int32_t smallest = tree[1];
