@@ -920,6 +920,19 @@ void check_against_replay(const split_input& split, const command_line& line,
   }
 }
 
+// Whether a batch names a file other than standard input: the fuzzer's
+// words must not open the machine's files, whose contents are no input of
+// the run's and differ from one machine to the next.
+bool names_a_file(const command_line& line) {
+  if (line.what != command::plan || !line.batch) return false;
+  operand_walk walk;
+  for (const char* file = next_operand(line, &walk); file != nullptr;
+       file = next_operand(line, &walk)) {
+    if (strcmp(file, "-") != 0) return true;
+  }
+  return false;
+}
+
 void check_command_line(const std::string& input) {
   const size_t last_nul = input.rfind('\0');
   const split_input split = last_nul == std::string::npos
@@ -929,6 +942,7 @@ void check_command_line(const std::string& input) {
   for (const std::string& word : split.words) argv.push_back(word.c_str());
   const command_line line =
       parse_command_line(static_cast<int>(argv.size()), argv.data());
+  if (names_a_file(line)) return;
   const name_times time_of = names_of(line);
   const run_result named =
       run_and_check(split.words, split.in, !time_of.empty());

@@ -1,4 +1,4 @@
-// The six WASI calls that river_crossing.wasm imports, and a run of it as a
+// The seven WASI calls that river_crossing.wasm imports, and a run of it as a
 // command: its arguments, a standard input given whole, and its standard
 // output, standard error and exit status collected.  Nothing else of WASI
 // is offered, so that a module that wants more fails to instantiate instead
@@ -20,6 +20,12 @@ class WasiExit {
 // exists; a pointer outside it is EFAULT, never a thrown RangeError.
 function wasiImports(memory, args, input, stdout, stderr) {
   const encoder = new TextEncoder();
+  // The program reads each argument as a C string, which a NUL would cut
+  // short without a word: such an argument is never handed on.
+  const cut = args.find((arg) => arg.includes('\0'));
+  if (cut !== undefined) {
+    throw new TypeError(`an argument holds a NUL: ${JSON.stringify(cut)}`);
+  }
   const argBytes = args.map((arg) => encoder.encode(arg + '\0'));
   const argSize = argBytes.reduce((sum, bytes) => sum + bytes.length, 0);
   let inputAt = 0;
@@ -90,6 +96,9 @@ function wasiImports(memory, args, input, stdout, stderr) {
     proc_exit: (status) => {
       throw new WasiExit(status);
     },
+    // The streams here never say "try again", so there is nothing to wait
+    // for.
+    sched_yield: () => wasiErrno.success,
   };
 }
 

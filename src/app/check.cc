@@ -277,8 +277,10 @@ exit_status draw_plans(const command_line& line, const plan_check& check,
   const plan_totals totals = plan_both(group, &shortest);
   const trip_list* drawn = group.capacity == 1 ? check.record : &shortest;
   const shown_plan plans[2] = {
-      shown_plan{plan_mode::checked, check.record, verdict.total, nullptr},
-      shown_plan{plan_mode::shortest, drawn, totals.shortest, nullptr}};
+      shown_plan{plan_mode::checked, check.record, verdict.total, nullptr,
+                 check.record->length},
+      shown_plan{plan_mode::shortest, drawn, totals.shortest, nullptr,
+                 drawn->length}};
   write_svg(out, group, plans, 2, line.request.axis);
   return exit_ok;
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "io/number_reader.h"
+#include "plan/group.h"
 
 namespace {
 
@@ -82,6 +83,8 @@ const char* plain_words(refusal_kind kind) {
       return " holds whitespace";
     case refusal_kind::holds_control:
       return " holds a control character";
+    case refusal_kind::holds_noncharacter:
+      return " holds a noncharacter";
     case refusal_kind::holds_comma:
       return " holds a comma";
     case refusal_kind::begins_with_dash:
@@ -210,6 +213,9 @@ void write_refusal(output* out, const refusal& r) {
 
 void write_id_refusal(output* out, id_fault fault) {
   switch (fault) {
+    case id_fault::empty:
+      out->write("the id is empty.");
+      return;
     case id_fault::too_long:
       out->write("the id is longer than ");
       out->write_number(max_id_bytes);
@@ -241,6 +247,14 @@ void report_refusal(output* err, const refusal& r) {
   err->end_line();
 }
 
+void report_unreadable_file(output* err, const char* name, int error) {
+  write_prefix(err);
+  write_quoted(err, name);
+  err->write(" could not be read");
+  write_reason(err, error);
+  err->end_line();
+}
+
 void report_usage_fault(output* err, const command_line& line) {
   write_prefix(err);
   write_fault(err, line);
@@ -259,6 +273,8 @@ void report_write_error(output* err, int error) {
   err->end_line();
 }
 
+// The limits are written from the constants that hold them, so that the
+// help cannot say otherwise than the program does.
 void write_help(output* out) {
   out->write(
       "river_crossing [--optimal] [--format=text|table]\n"
@@ -266,7 +282,7 @@ void write_help(output* out) {
       "               [--format=text|table|json|csv|svg] [--axis=clock|trips]\n"
       "               --capacity=C [NAME=]TIME...\n"
       "river_crossing --batch [--optimal | --compare] [--id] [--explain]\n"
-      "               [--format=json|csv]\n"
+      "               [--format=json|csv] [FILE...]\n"
       "river_crossing --check [--format=text|json|svg] [--axis=clock|trips]\n"
       "               --capacity=C [NAME=]TIME... < PLAN\n"
       "river_crossing -h | --help | --version\n"
@@ -275,9 +291,12 @@ void write_help(output* out) {
       "bring back, and prints every trip and the total time.  With no TIME,\n"
       "asks for the number of people, the capacity and each crossing time.\n"
       "A TIME may carry a name, as in Ann=5: then every TIME must, and the\n"
-      "plan lists people by name.  A name has 1 to 32 bytes of UTF-8, no\n"
-      "whitespace, comma or control character, does not begin with - or #,\n"
-      "and no two people share one.\n"
+      "plan lists people by name.  A name has 1 to ");
+  out->write_number(max_name_bytes);
+  out->write(
+      " bytes of UTF-8, no\n"
+      "whitespace, comma, control character or noncharacter, does not\n"
+      "begin with - or #, and no two people share one.\n"
       "\n"
       "Options:\n"
       "  -c, --capacity=C  the boat carries C; the TIMEs are the group\n"
@@ -291,7 +310,9 @@ void write_help(output* out) {
       "                    (not with csv)\n"
       "  --axis=A          a picture's axis: clock (the default), or trips,\n"
       "                    one equal column per trip (with svg)\n"
-      "  --batch           plan each line of standard input (C "
+      "  --batch           plan each line of the FILEs in turn, or of "
+      "standard\n"
+      "                    input where none is given or for -, (C "
       "[NAME=]TIME...)\n"
       "                    as a group, and write one JSON object a line, or\n"
       "                    with --format=csv a header and one row a line\n"
@@ -322,8 +343,16 @@ void write_help(output* out) {
       "  line 7 says the plan takes 18; its trips take 19.\n"
       "\n"
       "Limits:\n"
-      "  1 to 50 people in the dialogue, 1 to 1000 as TIMEs or with --batch;\n"
-      "  times from -2147483648 to 2147483647, and from 0 with --optimal,\n"
+      "  1 to ");
+  out->write_number(dialogue_max_people);
+  out->write(" people in the dialogue, 1 to ");
+  out->write_number(max_people);
+  out->write(" as TIMEs or with --batch;\n  times from ");
+  out->write_number(INT32_MIN);
+  out->write(" to ");
+  out->write_number(INT32_MAX);
+  out->write(
+      ", and from 0 with --optimal,\n"
       "  --compare or --format=svg\n"
       "\n"
       "Exit status:\n"

@@ -42,6 +42,10 @@ void write_dialogue_refusal(output* out, const refusal& r);
 // that says a batch's input could not be read.
 void report_refusal(output* err, const refusal& r);
 
+// Writes the error line that says a batch's file, named on the command
+// line, could not be opened or read, with the system's reason.
+void report_unreadable_file(output* err, const char* name, int error);
+
 // Writes the error line that refuses the command line.
 // REQUIRES: line.what is command::refused.
 void report_usage_fault(output* err, const command_line& line);

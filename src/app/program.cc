@@ -15,7 +15,7 @@ namespace {
 exit_status run_plan(const command_line& line, const program_io& io,
                      output* out, output* err) {
   if (line.batch) {
-    return run_batch(io.in, batch_streams{out, err}, line.request);
+    return run_batch_files(line, io.in, batch_streams{out, err});
   }
   if (line.check) return run_check(line, io.in, out, err);
   if (line.capacity != nullptr) return run_operands(line, out, err);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,9 +13,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/dialogue_cases.h"
@@ -821,11 +824,13 @@ TEST(PipedRunTest, Batch) {
        2,
        "",
        usage_error("'2" + std::string(batch_usage))},
+      // Under --batch an operand names a file to read.
       {{"--batch", "7"},
        "",
-       2,
+       1,
        "",
-       usage_error("'7" + std::string(batch_usage))},
+       "river_crossing: '7' could not be read: " +
+           std::string(std::strerror(ENOENT)) + "\n"},
       {{"--batch", "--batch"},
        "",
        2,
@@ -891,7 +896,8 @@ std::string read_line_from(int fd) {
 // checks that nothing more comes once it is closed.
 void expect_answers_while_open(const std::vector<std::string>& options,
                                const std::vector<std::string>& lines,
-                               const std::vector<std::string>& answers) {
+                               const std::vector<std::string>& answers,
+                               bool nonblocking = false) {
   int to_program[2];
   int from_program[2];
   ASSERT_EQ(0, pipe(to_program));
@@ -903,6 +909,7 @@ void expect_answers_while_open(const std::vector<std::string>& options,
   if (child == 0) {
     dup2(to_program[0], 0);
     dup2(from_program[1], 1);
+    if (nonblocking) fcntl(0, F_SETFL, fcntl(0, F_GETFL) | O_NONBLOCK);
     for (const int fd :
          {to_program[0], to_program[1], from_program[0], from_program[1]}) {
       close(fd);
@@ -913,6 +920,9 @@ void expect_answers_while_open(const std::vector<std::string>& options,
   close(from_program[1]);
   for (size_t k = 0; k < answers.size(); ++k) {
     if (k < lines.size()) {
+      // Time for the program to find its input empty; it waits either way.
+      if (nonblocking)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
       const ssize_t length = static_cast<ssize_t>(lines[k].size());
       ASSERT_EQ(length, write(to_program[1], lines[k].data(), lines[k].size()));
     }
@@ -944,6 +954,34 @@ TEST(PipedRunTest, BatchAnswersWhileItsInputStaysOpen) {
       {"line,id,capacity,people,greedy_total,greedy_trips,reason,error\n",
        "1,a,2,2,8,1,,\n",
        "2,b,,,,,,\"the capacity of the boat is not a whole number.\"\n"});
+}
+
+// A descriptor in non-blocking mode says "try again" where a blocking one
+// waits: a batch's input with no next line yet, or a full pipe to a slow
+// reader.  The program waits there as well, and writes all that it writes
+// to a blocking pipe.
+TEST(PipedRunTest, WaitsWhereADescriptorSaysTryAgain) {
+  if (emulator_writes_notes()) {
+    GTEST_SKIP() << "a Windows program's descriptors have no non-blocking "
+                    "mode";
+  }
+  std::vector<std::string> args = {"--format=table", "-c", "2"};
+  for (int k = 1; k <= 300; ++k) args.push_back(std::to_string(k));
+  const run_result blocking = run_program({"", args});
+  run_setup setup{"", args};
+  setup.nonblocking = true;
+  const run_result result = run_program(setup);
+  expect_ended(result, 0);
+  EXPECT_LT(65536U, blocking.out.size()) << "more than a pipe holds";
+  EXPECT_TRUE(blocking.out == result.out)
+      << result.out.size() << " bytes of " << blocking.out.size();
+  expect_error_stream(result, "");
+  expect_answers_while_open(
+      {"--batch", "--format=csv"}, {"", "2 8 3\n", "x\n"},
+      {"line,capacity,people,greedy_total,greedy_trips,reason,error\n",
+       "1,2,2,8,1,,\n",
+       "2,,,,,,\"the capacity of the boat is not a whole number.\"\n"},
+      true);
 }
 #endif
 

@@ -111,6 +111,10 @@ struct run_setup {
   std::vector<std::string> args = {};
   input_kind in = input_kind::pipe_closed_after_input;
   output_kind out = output_kind::pipe;
+  // Standard input and output in non-blocking mode, which say "try again"
+  // where a blocking pipe waits, and output left unread for a while, so
+  // that the pipe fills up first (POSIX only).
+  bool nonblocking = false;
   // When not 0, the input is left open until this many lines of output have
   // come, and the program's memory is counted then, while it waits for more;
   // then the input is closed (POSIX only).

@@ -22,6 +22,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/program_under_test.h"
@@ -57,6 +58,10 @@ void unwind_allocations_by_tables() {
   dup2(in_fd, 0);
   dup2(out_fd, 1);
   dup2(err_fd, 2);
+  if (setup.nonblocking) {
+    for (const int fd : {0, 1})
+      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+  }
   for (int fd = 3; fd < 64; ++fd) close(fd);
   if (setup.out == output_kind::closed) close(1);
   signal(SIGPIPE, SIG_DFL);  // the parent ignores it, and exec keeps that
@@ -247,6 +252,10 @@ run_result run_program(const run_setup& setup) {
              setup.in != input_kind::pipe_left_open &&
                  setup.hold_until_lines == 0 && !setup.hold_when_read};
   run_result result;
+  // Long enough for the program to fill the pipe and find it full, though
+  // the outcome does not hang on it.
+  if (setup.nonblocking)
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
   collect(child, setup, &input, out_read, err[0], &result);
   if (input.fd >= 0) close(input.fd);
   if (out_read >= 0) close(out_read);
