@@ -15,7 +15,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -750,8 +749,8 @@ TEST(PipedRunTest, ABatchHoldsAsMuchMemoryForMoreGroups) {
 }
 
 // No line of a plan is held whole: a check of a million trips, or of lines
-// a megabyte long, holds as much memory once it has read them as one of a
-// thousand trips.
+// a megabyte long, holds as much memory once it has read them, to the page,
+// as one of a thousand trips.
 TEST(PipedRunTest, ACheckHoldsAsMuchMemoryForALongerPlan) {
   if (!held_memory_known()) {
     GTEST_SKIP() << "the program's own memory is not known here";
@@ -787,13 +786,9 @@ TEST(PipedRunTest, ACheckHoldsAsMuchMemoryForALongerPlan) {
                 "A whole crossing in 2021: 2004 more than the shortest plan "
                 "(17); the greedy plan takes 17.\n",
                 0);
-  // A plan held whole would cost megabytes; a sanitizer's own runtime may
-  // take a page or two more on a loaded machine, which is no plan's.
   ASSERT_GT(short_plan.held_memory, 0);
-  EXPECT_LE(std::labs(short_plan.held_memory - long_plan.held_memory), 16)
-      << short_plan.held_memory << " and " << long_plan.held_memory;
-  EXPECT_LE(std::labs(short_plan.held_memory - wide_plan.held_memory), 16)
-      << short_plan.held_memory << " and " << wide_plan.held_memory;
+  EXPECT_EQ(short_plan.held_memory, long_plan.held_memory);
+  EXPECT_EQ(short_plan.held_memory, wide_plan.held_memory);
 }
 
 // A batch through real pipes: CSV, Windows line ends and a refused line,

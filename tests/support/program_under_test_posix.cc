@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -27,6 +28,23 @@
 #include "support/program_under_test.h"
 
 namespace {
+
+#ifdef __linux__
+// AddressSanitizer files the stack of each allocation that the runtimes
+// make as the program starts in a hash table of its own, whose pages are
+// counted as the program's.  Its quick unwinder follows frame pointers up
+// through the loader's and the C library's frames, which keep none, so the
+// words that it reads there, left on the stack by each run's start, now and
+// then make a stack of another hash, on another page.  Unwound by the
+// tables instead, each stack is the same on every run; other programs
+// ignore the variable.
+void unwind_allocations_by_tables() {
+  const char* options = std::getenv("ASAN_OPTIONS");
+  std::string with = options == nullptr ? "" : std::string(options) + ":";
+  with += "fast_unwind_on_malloc=0";
+  setenv("ASAN_OPTIONS", with.c_str(), 1);
+}
+#endif
 
 // The child keeps no other end of the pipes: a write end of its own input
 // left open would keep it from ever seeing the end of that input.
@@ -55,6 +73,7 @@ namespace {
   if (setup.hold_until_lines > 0 || setup.hold_when_read) {
     personality(ADDR_NO_RANDOMIZE);
     prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
+    unwind_allocations_by_tables();
   }
 #endif
   std::vector<std::string> command = program_command();
@@ -140,6 +159,25 @@ bool pipe_read_out(int fd) {
 #endif
 }
 
+// Whether the process pid sleeps, which a program of one thread that has
+// nothing left to write does only in a read that waits for more input.  A
+// program that has just read the last bytes, or written its last line, may
+// still be at work on them, and touch more pages before it waits.  Where
+// the system does not tell, the memory is not known either, so true.
+bool sleeping(pid_t pid) {
+#ifdef __linux__
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string fields;
+  std::getline(stat, fields);
+  const size_t name_end = fields.rfind(')');
+  return name_end != std::string::npos && name_end + 2 < fields.size() &&
+         fields[name_end + 2] == 'S';
+#else
+  (void)pid;
+  return true;
+#endif
+}
+
 // Under hold_until_lines: once that many lines have come, counts the
 // program's memory while it waits for more input, then ends its input; or
 // under hold_when_read, once the program has read all of its input.
@@ -154,6 +192,7 @@ void hold_then_close(pid_t child, const run_setup& setup, feed* in,
                                             result->out.end(), '\n')) < lines) {
     return;
   }
+  if (!sleeping(child)) return;
   result->held_memory = anonymous_memory(child);
   close(in->fd);
   in->fd = -1;

@@ -32,8 +32,10 @@ std::string read_all(const std::string& text, size_t block) {
           char word[4];
           const int32_t length = reader.next_word(word, 4);
           if (length == 0) break;
-          seen += " [" + std::string(word, length > 4 ? 4 : length) +
-                  (length > 4 ? "+]" : "]");
+          seen +=
+              " [" +
+              std::string(word, static_cast<size_t>(length > 4 ? 4 : length)) +
+              (length > 4 ? "+]" : "]");
         }
         break;
       case plan_line::total:
@@ -78,7 +80,7 @@ TEST(PlanReaderTest, ReadsEachLineAsItHolds) {
   };
   // clang-format on
   for (const auto& c : cases) {
-    for (const size_t block : {1, 2, 3, 4096}) {
+    for (const size_t block : {size_t{1}, size_t{2}, size_t{3}, size_t{4096}}) {
       SCOPED_TRACE(c.text + " in reads of " + std::to_string(block));
       EXPECT_EQ(c.seen, read_all(c.text, block));
     }
