@@ -96,7 +96,9 @@ bool sort_distinct(int32_t* times, int32_t people, int32_t* places) {
   for (int32_t k = 0; k < people; ++k) {
     keys[k] = ordered_time(times[k]) << 32 | static_cast<uint32_t>(k);
   }
-  std::sort(keys, keys + people);
+  // A comparison of our own: libc++ keeps its sort of plain numbers in its
+  // library, which a program without the C++ runtime does not link.
+  std::sort(keys, keys + people, [](uint64_t a, uint64_t b) { return a < b; });
   for (int32_t k = 1; k < people; ++k) {
     if (keys[k] >> 32 == keys[k - 1] >> 32) return false;
   }
