@@ -14,10 +14,12 @@ const here = dirname(fileURLToPath(import.meta.url));
 const require = createRequire(import.meta.url);
 const { runCommand } = require('./wasi.js');
 const { detectFeatures, programArgs } = require('./command.js');
+const { checkArgs } = require('./try_plan.js');
 
 // The order matters: each file uses only those before it.  The page's own
 // script does not run the program; its Worker, from the second list, does.
-const scripts = ['command.js', 'fragment.js', 'view.js', 'page.js'];
+const scripts = ['command.js', 'fragment.js', 'view.js', 'try_plan.js',
+  'page.js'];
 const workerScripts = ['wasi.js', 'picture_pieces.js', 'worker.js'];
 const sizeLimit = 256 * 1024;
 
@@ -55,6 +57,17 @@ async function pictureStyleHashes(compiled, features) {
           hashes.add(hash(found[1]));
         }
       }
+    }
+  }
+  // A plan tried on the page is drawn above the shortest.
+  for (const axis of features.check ? axes : []) {
+    const view = { capacity: '2', times: ['1'], axis };
+    const result = await runCommand(compiled,
+      ['river_crossing', ...checkArgs(view, 'svg')],
+      new TextEncoder().encode('Go: 1\n'));
+    const picture = decoder.decode(result.stdout);
+    for (const found of picture.matchAll(/<style>([^<]*)<\/style>/g)) {
+      hashes.add(hash(found[1]));
     }
   }
   if (hashes.size === 0) throw new Error('the pictures carry no <style>');

@@ -13,6 +13,7 @@ const optionalFeatures = [
   { name: 'explain', help: /--explain\b/ }, // the plan explained in words
   { name: 'axis', help: /--axis\b/ }, // --axis=trips, a trip-by-trip axis
   { name: 'csv', help: /\bcsv\b/ }, // --format=csv, the summary
+  { name: 'check', help: /--check\b/ }, // --check, a plan tried on the page
 ];
 
 // Which of optionalFeatures the program's --help text shows, by name.

@@ -16,6 +16,7 @@ let shown = null; // the view on screen and the program's outputs for it
 let shownFragment = null; // the fragment that the view on screen reads as
 let latest = 0; // the last show() asked for; an older one's result is dropped
 let downloadUrl = null; // the last download's blob, freed at the next
+let trySection = null; // "Try your own plan" (try_plan.js), where offered
 
 // Fails every request still waiting with `words`.
 function failPending(words) {
@@ -49,12 +50,13 @@ function startWorker() {
 // Has the Worker run each of `calls` (the program's arguments, without its
 // name) in turn, up to the first that does not succeed; resolves to their
 // results, { status, stdout, stderr } each, and the picture of call `cut`,
-// where given, cut into its pieces too.
-function runCalls(calls, cut = -1) {
+// where given, cut into its pieces too; `inputs` holds each call's standard
+// input as text, where it has one.
+function runCalls(calls, cut = -1, inputs = []) {
   const id = ++requestCount;
   return new Promise((resolve, reject) => {
     pending.set(id, { resolve, reject });
-    worker.postMessage({ id, cut,
+    worker.postMessage({ id, cut, inputs,
       runs: calls.map((args) => [programName, ...args]) });
   });
 }
@@ -385,7 +387,9 @@ function viewFromForm() {
   };
 }
 
-function setLocation(fragment, mode) {
+function setLocation(view, mode) {
+  const tried = trySection === null ? '' : trySection.fragmentPart();
+  const fragment = `${writeFragment(view)}${tried === '' ? '' : `&${tried}`}`;
   if (mode === 'push' && location.hash !== `#${fragment}`) {
     history.pushState(null, '', `#${fragment}`);
   } else {
@@ -443,8 +447,12 @@ async function showOutcome(view, mode, notes, outcome, ticket) {
   byId('refusal').hidden = true;
   render();
   fillForm(shown.view);
-  setLocation(writeFragment(shown.view), mode);
+  // A link's plan to try is read before the link is written anew.
+  const tried = mode === 'replace' ? fragmentValue(location.hash, 'try')
+    : null;
+  setLocation(shown.view, mode);
   showNotes(notes);
+  if (trySection !== null) trySection.groupShown(shown.view, tried);
 }
 
 // Where showing a view went wrong in the page itself: no plan stays on
@@ -491,7 +499,7 @@ function setStep(step) {
   if (bounded === shown.view.step) return;
   shown.view.step = bounded;
   renderStep();
-  setLocation(writeFragment(shown.view), 'replace');
+  setLocation(shown.view, 'replace');
 }
 
 function followLocation() {
@@ -585,6 +593,14 @@ function wire() {
     shown.plans.length === 2 ? 'river_crossing.jsonl' : 'river_crossing.json',
     'application/json', shown.planBytes));
   byId('download-csv').addEventListener('click', downloadSummary);
+  if (features.check) {
+    trySection = makeTrySection({ byId, element, runCalls, programWords,
+      addNote: (words) => byId('notes').append(element('li', {}, words)),
+      relink: () => {
+        if (shown !== null) setLocation(shown.view, 'replace');
+      } });
+    trySection.wire();
+  }
 }
 
 async function start() {

@@ -5,7 +5,8 @@
 // (args[0] the program's name), and `cut`, where given, the index of the
 // run whose output is a picture to cut into pieces (picture_pieces.js).  It
 // answers { id, results }, the results of runCommand (wasi.js) in order up
-// to and including the first whose status is not 0, the picture's with its
+// to and including the first whose status is not 0 (`inputs`, where given,
+// holds each run's standard input as text), the picture's with its
 // `pieces` (null where its tags do not nest), or { id, error } with the
 // words of what went wrong.  Requests are served one at a time, in the
 // order they came.
@@ -25,12 +26,13 @@ function decodeModule(base64) {
 }
 
 // Runs one request's command lines and posts what they wrote.
-async function serve({ id, runs, cut }) {
+async function serve({ id, runs, cut, inputs = [] }) {
   try {
     const compiled = await compiledModule;
     const results = [];
-    for (const args of runs) {
-      const result = await runCommand(compiled, args);
+    for (const [k, args] of runs.entries()) {
+      const result = await runCommand(compiled, args,
+        new TextEncoder().encode(inputs[k] || ''));
       results.push(result);
       if (result.status !== 0) break;
       if (results.length - 1 === cut) {

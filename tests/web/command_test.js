@@ -60,13 +60,15 @@ test('the times split at spaces and commas, and the help shows what is ' +
   assert.deepEqual(splitTimes(' 1, 2,,3\t4\n5 '), ['1', '2', '3', '4', '5']);
   assert.deepEqual(splitTimes(' , '), []);
   assert.deepEqual(detectFeatures('--format=F  text, table, json or svg'),
-    { names: false, explain: false, axis: false, csv: false });
+    { names: false, explain: false, axis: false, csv: false, check: false });
   assert.deepEqual(detectFeatures(
     'TIME or NAME=TIME\n  --explain  say why\n  --axis=A  clock or trips\n' +
-    '  --format=F  text, table, json, svg or csv'),
-  { names: true, explain: true, axis: true, csv: true });
+    '  --format=F  text, table, json, svg or csv\n  --check  read a plan'),
+  { names: true, explain: true, axis: true, csv: true, check: true });
   assert.deepEqual(detectFeatures('--capacity=C [NAME=]TIME...'),
-    { names: true, explain: false, axis: false, csv: false });
+    { names: true, explain: false, axis: false, csv: false, check: false });
+  assert.deepEqual(detectFeatures('--checked --checks'),
+    { names: false, explain: false, axis: false, csv: false, check: false });
 });
 
 test('a field with a control character or nothing in it is not handed on',

@@ -13,7 +13,8 @@ const web = path.resolve(__dirname, '..', '..', 'web');
 // at their top level, which each shares with Node's tests through
 // module.exports.
 const joinedScripts = [
-  [['command.js', 'fragment.js', 'view.js', 'page.js'], globals.browser],
+  [['command.js', 'fragment.js', 'view.js', 'try_plan.js', 'page.js'],
+    globals.browser],
   [['wasi.js', 'picture_pieces.js', 'worker.js'], globals.worker],
 ];
 
