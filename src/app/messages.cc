@@ -353,7 +353,7 @@ void write_help(output* out) {
   out->write_number(INT32_MAX);
   out->write(
       ", and from 0 with --optimal,\n"
-      "  --compare or --format=svg\n"
+      "  --compare, --check or --format=svg\n"
       "\n"
       "Exit status:\n"
       "  0  the plan was printed, or the boat's capacity was 1; with --batch,\n"
