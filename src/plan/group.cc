@@ -88,6 +88,53 @@ uint64_t ordered_time(int32_t time) {
   return static_cast<uint32_t>(time) ^ uint32_t { 0x80000000 };
 }
 
+// Keys are sorted in runs of this many by insertion, then merged.
+constexpr int32_t key_run = 8;
+
+// Sorts each run of key_run keys in place.
+void insert_runs(uint64_t* keys, int32_t count) {
+  for (int32_t start = 0; start < count; start += key_run) {
+    const int32_t end = std::min(start + key_run, count);
+    for (int32_t k = start + 1; k < end; ++k) {
+      const uint64_t key = keys[k];
+      int32_t at = k;
+      for (; at > start && keys[at - 1] > key; --at) keys[at] = keys[at - 1];
+      keys[at] = key;
+    }
+  }
+}
+
+// Merges each pair of sorted runs of width keys of from into to.
+void merge_runs(const uint64_t* from, int32_t count, int32_t width,
+                uint64_t* to) {
+  for (int32_t start = 0; start < count; start += 2 * width) {
+    const int32_t middle = std::min(start + width, count);
+    const int32_t end = std::min(middle + width, count);
+    int32_t a = start;
+    int32_t b = middle;
+    int32_t at = start;
+    while (a < middle && b < end)
+      to[at++] = from[b] < from[a] ? from[b++] : from[a++];
+    while (a < middle) to[at++] = from[a++];
+    while (b < end) to[at++] = from[b++];
+  }
+}
+
+// Sorts count keys, all of them different, into ascending order.  Not
+// std::sort: libc++ keeps its sort of plain numbers in its compiled
+// library, which a build with its headers alone (WebAssembly) lacks.
+void sort_keys(uint64_t* keys, int32_t count) {
+  uint64_t scratch[max_people];
+  insert_runs(keys, count);
+  uint64_t* from = keys;
+  uint64_t* to = scratch;
+  for (int32_t width = key_run; width < count; width *= 2) {
+    merge_runs(from, count, width, to);
+    std::swap(from, to);
+  }
+  if (from != keys) std::copy(from, from + count, keys);
+}
+
 // Sorts by time and position, which is the selection sort's order when no
 // two times are equal, and returns false, leaving both tables as they were,
 // where two are.
@@ -96,9 +143,7 @@ bool sort_distinct(int32_t* times, int32_t people, int32_t* places) {
   for (int32_t k = 0; k < people; ++k) {
     keys[k] = ordered_time(times[k]) << 32 | static_cast<uint32_t>(k);
   }
-  // A comparison of our own: libc++ keeps its sort of plain numbers in its
-  // library, which a program without the C++ runtime does not link.
-  std::sort(keys, keys + people, [](uint64_t a, uint64_t b) { return a < b; });
+  sort_keys(keys, people);
   for (int32_t k = 1; k < people; ++k) {
     if (keys[k] >> 32 == keys[k - 1] >> 32) return false;
   }
