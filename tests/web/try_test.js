@@ -174,24 +174,25 @@ testLimit, async () => {
 test('a link\'s try value is the plan so far; one that is broken, does not ' +
   'fit the group or breaks a rule starts an empty plan, with a note',
 testLimit, async () => {
-  // The try value, the plan the page must hold, and the words of its note.
+  // The try value, whether the program is asked about it, the plan the
+  // page must hold, and the words of its note.
   const cases = [
-    ['1.2,1,3.4,2,1.2', 'Go: 1 2\nReturn: 1\nGo: 5 10\nReturn: 2\nGo: 1 2\n',
-      null],
-    ['1.2,2', 'Go: 1 2\nReturn: 2\n', null],
-    ['', 'No trips yet.', null],
-    ['1.9', 'No trips yet.',
+    ['1.2,1,3.4,2,1.2', true,
+      'Go: 1 2\nReturn: 1\nGo: 5 10\nReturn: 2\nGo: 1 2\n', null],
+    ['1.2,2', true, 'Go: 1 2\nReturn: 2\n', null],
+    ['', false, 'No trips yet.', null],
+    ['1.9', false, 'No trips yet.',
       'The link\'s try=1.9 cannot be used: the plan to try starts empty.'],
-    ['1.2.3', 'No trips yet.',
+    ['1.2.3', false, 'No trips yet.',
       'The link\'s try=1.2.3 cannot be used: the plan to try starts empty.'],
-    ['1.2,3', 'No trips yet.', 'The link\'s try=1.2,3 cannot be used: ' +
-      `${JSON.parse(nativeCheck('Go: 1 2\nReturn: 5\n', 'json').stdout)
+    ['1.2,3', true, 'No trips yet.', 'The link\'s try=1.2,3 cannot be ' +
+      `used: ${JSON.parse(nativeCheck('Go: 1 2\nReturn: 5\n', 'json').stdout)
         .error} So the plan to try starts empty.`],
   ];
-  for (const [raw, plan, note] of cases) {
+  for (const [raw, asked, plan, note] of cases) {
     const opened = await support.openPage(session, `${link}&try=${raw}`);
     const { page } = opened;
-    if (raw !== '' && !raw.includes('9') && raw !== '1.2.3') {
+    if (asked) {
       await page.waitForFunction(() =>
         Number(document.getElementById('try').dataset.checked) > 0);
     }
