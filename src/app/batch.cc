@@ -80,6 +80,23 @@ void read_times(line_reader* lines, group_line* g) {
   }
 }
 
+// Reads the rest of a line whose every time is a plain number in one pass,
+// through its line feed, and notes what read_times would of it; returns
+// false, having read nothing, for any other line.
+bool read_plain_times(line_reader* lines, group_line* g) {
+  const int32_t count = lines->read_plain_numbers(g->times, max_people);
+  if (count < 0) return false;
+  g->count = count;
+  g->plain = true;
+  g->least = INT32_MAX;
+  for (int32_t k = 0; k < count; ++k) {
+    g->time_read[k] = read_status::ok;
+    g->names[k].given = false;
+    if (g->times[k] < g->least) g->least = g->times[k];
+  }
+  return true;
+}
+
 // Reads the id that begins the line and checks it, since a refused id is
 // the line's answer before anything after it.
 void read_id(line_reader* lines, group_line* g) {
@@ -101,7 +118,10 @@ void read_line(line_reader* lines, group_line* g, bool ids) {
       g->id_refused = id_fault::alone;
     }
   }
-  if (g->capacity_read == read_status::ok) read_times(lines, g);
+  if (g->capacity_read == read_status::ok) {
+    if (read_plain_times(lines, g)) return;
+    read_times(lines, g);
+  }
   lines->finish_line();
 }
 

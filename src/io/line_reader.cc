@@ -99,6 +99,24 @@ read_status line_reader::next_time(token_name* name, int32_t* value) {
   return read_named_token(in_, field_ends, name, value);
 }
 
+// A line that ends in the current block always ends in a line feed there,
+// since the byte at end() is no digit and no separator.
+int32_t line_reader::read_plain_numbers(int32_t* values, int32_t room) {
+  const char* at = in_->begin();
+  const char* end = in_->end();
+  int32_t count = 0;
+  for (;;) {
+    while (at != end && is_separator(*at)) ++at;
+    if (at == end) return -1;
+    if (*at == '\n') break;
+    if (count == room) return -1;
+    at = read_short_number(at, end, field_ends, &values[count++]);
+    if (at == nullptr) return -1;
+  }
+  in_->use(static_cast<int32_t>(at + 1 - in_->begin()));
+  return count;
+}
+
 void line_reader::finish_line() {
   if (in_->skip_while([](char c) { return c != '\n'; })) in_->use(1);
 }
