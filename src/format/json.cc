@@ -41,9 +41,12 @@ void write_line(output* out, input_line line) {
 }
 
 void write_plan_name(output* out, plan_mode mode) {
-  out->write("\"plan\": \"");
-  out->write_text(plan_name(mode));
-  out->write("\"");
+  // As plan_name spells them, each written whole in one piece.
+  if (mode == plan_mode::shortest) {
+    out->write("\"plan\": \"shortest\"");
+  } else {
+    out->write("\"plan\": \"greedy\"");
+  }
 }
 
 // Writes a person's name as a JSON string.
@@ -64,6 +67,26 @@ void write_names(output* out, const crossing_group& group) {
   out->write("]");
 }
 
+// What a number and the comma before it take at most, and how many of
+// them one make_room covers.
+constexpr int32_t listed_number_room = 2 + max_number_length;
+constexpr int32_t numbers_a_room = 128;
+static_assert(numbers_a_room * listed_number_room <= output::most_room,
+              "room for a run of numbers");
+
+// Puts the numbers in place with a comma between two, making room once for
+// each run of them.
+void put_numbers(output* out, const int32_t* numbers, int32_t count,
+                 int32_t added) {
+  for (int32_t k = 0; k < count; ++k) {
+    if (k % numbers_a_room == 0) {
+      out->make_room(numbers_a_room * listed_number_room);
+    }
+    if (k > 0) out->put(", ");
+    out->put_number(int64_t{numbers[k]} + added);
+  }
+}
+
 // Everything up to the trips; every word written here but the id and the
 // names needs no escaping.
 void write_head(output* out, const crossing_group& group, plan_mode mode,
@@ -73,16 +96,16 @@ void write_head(output* out, const crossing_group& group, plan_mode mode,
   out->write("\"capacity\": ");
   out->write_number(group.capacity);
   out->write(", \"times\": [");
-  for (int32_t k = 0; k < group.people; ++k) {
-    if (k > 0) out->write(", ");
-    out->write_number(group.given[k]);
-  }
+  put_numbers(out, group.given, group.people, 0);
   out->write("]");
   write_names(out, group);
   out->write(", ");
   write_plan_name(out, mode);
   out->write(", \"trips\": [");
 }
+
+// The words of a trip around its numbers, the longest first and last.
+constexpr int32_t trip_words_room = 64 + 2 * max_number_length;
 
 // Writes trip i but the brace that closes it, and moves the clock past it.
 // The words between two numbers go out as one piece, so a trip after the
@@ -92,27 +115,25 @@ void write_trip(output* out, const trip_list& list, int32_t i, int64_t* clock) {
   const int32_t duration = trip_duration(list, i);
   *clock += duration;
   const bool go = t.way == trip_way::go;
+  out->make_room(trip_words_room);
   if (i == 0) {
     if (go) {
-      out->write("{\"direction\": \"go\", \"people\": [");
+      out->put("{\"direction\": \"go\", \"people\": [");
     } else {
-      out->write("{\"direction\": \"return\", \"people\": [");
+      out->put("{\"direction\": \"return\", \"people\": [");
     }
   } else if (go) {
-    out->write("}, {\"direction\": \"go\", \"people\": [");
+    out->put("}, {\"direction\": \"go\", \"people\": [");
   } else {
-    out->write("}, {\"direction\": \"return\", \"people\": [");
+    out->put("}, {\"direction\": \"return\", \"people\": [");
   }
-  const int32_t* name = list.names + t.first;
-  const int32_t* end = name + t.count;
-  for (const int32_t* first = name; name != end; ++name) {
-    if (name != first) out->write(", ");
-    out->write_number(*name + 1);
-  }
-  out->write("], \"duration\": ");
-  out->write_number(duration);
-  out->write(", \"clock\": ");
-  out->write_number(*clock);
+  // Places are written from 1.
+  put_numbers(out, list.names + t.first, t.count, 1);
+  out->make_room(trip_words_room);
+  out->put("], \"duration\": ");
+  out->put_number(duration);
+  out->put(", \"clock\": ");
+  out->put_number(*clock);
 }
 
 // The places of the people whom by_place marks, in the order of places,
@@ -183,18 +204,20 @@ void write_json(output* out, const crossing_group& group,
   }
   // Without reasons the trips' end and the total's name go out as one
   // piece, as a batch writes them for every group.
+  out->make_room(trip_words_room);
   if (plan.reasons == nullptr && list.length > 0) {
-    out->write("}], \"total\": ");
+    out->put("}], \"total\": ");
   } else if (plan.reasons == nullptr) {
-    out->write("], \"total\": ");
+    out->put("], \"total\": ");
   } else {
-    if (list.length > 0) out->write("}");
-    out->write("]");
+    if (list.length > 0) out->put("}");
+    out->put("]");
     write_reasons(out, group, *plan.reasons);
-    out->write(", \"total\": ");
+    out->make_room(trip_words_room);
+    out->put(", \"total\": ");
   }
-  out->write_number(plan.total);
-  out->write("}");
+  out->put_number(plan.total);
+  out->put("}");
   out->end_line();
 }
 
