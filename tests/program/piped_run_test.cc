@@ -689,9 +689,10 @@ bool held_memory_known() {
 // largest groups, both plans of each, holds as much memory once it has
 // answered them all, to the page.  The memory is counted while the program
 // waits for more input, from its page tables, so that tests beside it cannot
-// move the figure.
+// move the figure.  Both batches begin with a comment longer than a block
+// of input, so that each has filled the whole block.
 TEST(PipedRunTest, ABatchHoldsAsMuchMemoryForMoreGroups) {
-  std::string text;
+  std::string text = "#" + std::string(100000, '-') + "\n";
   for (int32_t capacity = 2; capacity <= 5; ++capacity) {
     text += std::to_string(capacity);
     for (int32_t k = 0; k < 1000; ++k) {
@@ -699,8 +700,9 @@ TEST(PipedRunTest, ABatchHoldsAsMuchMemoryForMoreGroups) {
     }
     text += "\n";
   }
-  std::string more;
-  for (int k = 0; k < 10; ++k) more += text;
+  std::string more = text;
+  const std::string groups = text.substr(text.find('\n') + 1);
+  for (int k = 1; k < 10; ++k) more += groups;
   if (!held_memory_known()) {
     GTEST_SKIP() << "the program's own memory is not known here";
   }

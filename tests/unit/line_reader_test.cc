@@ -29,12 +29,15 @@ std::string read_generally(line_reader* lines) {
   }
 }
 
-// The one-pass read of a line, which the line "7" follows in every input,
-// takes exactly the line through its line feed, or nothing at all.
+// The one-pass read of a line, which the line "7" follows in every input
+// but those that end without a line feed, takes exactly the line through
+// its line feed, or nothing at all.
 TEST(LineReaderTest, ReadsAPlainLineInOnePassAndLeavesAnyOtherWhole) {
+  const std::string longer_than_a_block =
+      "2" + std::string(input::block_size, ' ') + "1\n";
   // clang-format off
-  static const struct {
-    const char* line;
+  const struct {
+    std::string line;
     size_t block;                 // bytes a read
     int32_t count;                // what the one pass reads, or -1
     std::vector<int32_t> values;  // and the numbers it reads
@@ -52,16 +55,18 @@ TEST(LineReaderTest, ReadsAPlainLineInOnePassAndLeavesAnyOtherWhole) {
       {"2 1x\n", 4096, -1, {}},
       {"2 1 # 3\n", 4096, -1, {}},
       {"2 - 1\n", 4096, -1, {}},
-      {"2 1 5\n", 4, -1, {}},                           // ends in a later block
-      {"2 1 5\n", 5, -1, {}},                           // its line feed
-      {"2 1 5\n", 6, 3, {2, 1, 5}},                     // all of it in one
+      {"2 1 5\n", 4, 3, {2, 1, 5}},                     // a number cut by a read
+      {"2 1 5\n", 5, 3, {2, 1, 5}},                     // its line feed in the next
+      {"2 1 5", 4096, -1, {}},                          // no line feed at the end
+      {longer_than_a_block, 4096, -1, {}},
   };
   // clang-format on
   constexpr int32_t room = 3;
   for (const auto& c : cases) {
-    const std::string text = std::string(c.line) + "7\n";
-    SCOPED_TRACE(testing::Message() << "line \"" << c.line << "\", " << c.block
-                                    << " bytes a read");
+    const bool last = c.line.back() != '\n';
+    const std::string text = last ? c.line : c.line + "7\n";
+    SCOPED_TRACE(testing::Message() << "line \"" << c.line.substr(0, 20)
+                                    << "\", " << c.block << " bytes a read");
     memory_source source(text, c.block);
     input in(&source);
     line_reader lines(&in);
@@ -78,6 +83,10 @@ TEST(LineReaderTest, ReadsAPlainLineInOnePassAndLeavesAnyOtherWhole) {
       ASSERT_TRUE(fresh.next_line());
       EXPECT_EQ(read_generally(&fresh), read_generally(&lines));
       lines.finish_line();
+    }
+    if (last) {
+      EXPECT_FALSE(lines.next_line());
+      continue;
     }
     ASSERT_TRUE(lines.next_line());
     EXPECT_EQ(2, lines.line_number());
