@@ -13,9 +13,6 @@ constexpr int32_t few_people = 8;
 constexpr int32_t tree_size = 2048;
 static_assert(tree_size >= 2 * max_people, "a leaf for everybody");
 
-// A tree node's marker for a leaf whose position is sorted already.
-constexpr int32_t no_position = -1;
-
 // The smallest time so far is kept apart from the table, so that the scan
 // reads each entry once.
 void select_times(int32_t* times, int32_t people, int32_t* places) {
@@ -35,21 +32,28 @@ void select_times(int32_t* times, int32_t people, int32_t* places) {
   }
 }
 
-// Of two positions, the one that the selection sort's scan picks: the
-// smaller time, and on equal times the earlier position, which a's is.
-int32_t picked(const int32_t* times, int32_t a, int32_t b) {
-  if (a == no_position) return b;
-  if (b == no_position) return a;
-  return times[b] < times[a] ? b : a;
+// A time as an unsigned number of the same order, so that a key sorts by
+// its time first.
+uint64_t ordered_time(int32_t time) {
+  return static_cast<uint32_t>(time) ^ uint32_t { 0x80000000 };
 }
 
-// Sets the leaf of position to leaf and mends its way up to the root.
-void set_leaf(int32_t* tree, int32_t leaves, const int32_t* times,
-              int32_t position, int32_t leaf) {
+// A time and the position that holds it as one number, which orders by the
+// time and then by the position: the smaller of two keys is the one that
+// the selection sort's scan picks, the earlier of equal times.
+uint64_t key_of(const int32_t* times, int32_t position) {
+  return ordered_time(times[position]) << 32 | static_cast<uint32_t>(position);
+}
+
+// A leaf whose position is sorted already, above every key.
+constexpr uint64_t no_key = UINT64_MAX;
+
+// Sets the leaf of position to key and mends its way up to the root.
+void set_leaf(uint64_t* tree, int32_t leaves, int32_t position, uint64_t key) {
   int32_t node = leaves + position;
-  tree[node] = leaf;
+  tree[node] = key;
   for (node /= 2; node >= 1; node /= 2) {
-    tree[node] = picked(times, tree[2 * node], tree[2 * node + 1]);
+    tree[node] = std::min(tree[2 * node], tree[2 * node + 1]);
   }
 }
 
@@ -57,30 +61,24 @@ void set_leaf(int32_t* tree, int32_t leaves, const int32_t* times,
 // that holds the earliest smallest time of the positions not yet sorted,
 // so that ties end in its order too, in O(n log n).
 void select_by_tree(int32_t* times, int32_t people, int32_t* places) {
-  int32_t tree[tree_size];
+  uint64_t tree[tree_size];
   int32_t leaves = 1;
   while (leaves < people) leaves *= 2;
   for (int32_t k = 0; k < leaves; ++k) {
-    tree[leaves + k] = k < people ? k : no_position;
+    tree[leaves + k] = k < people ? key_of(times, k) : no_key;
   }
   for (int32_t node = leaves - 1; node >= 1; --node) {
-    tree[node] = picked(times, tree[2 * node], tree[2 * node + 1]);
+    tree[node] = std::min(tree[2 * node], tree[2 * node + 1]);
   }
   for (int32_t p = 0; p + 1 < people; ++p) {
-    const int32_t smallest = tree[1];
+    const auto smallest = static_cast<int32_t>(tree[1] & 0xffffffff);
     if (smallest != p) {
       std::swap(times[p], times[smallest]);
       std::swap(places[p], places[smallest]);
-      set_leaf(tree, leaves, times, smallest, smallest);
+      set_leaf(tree, leaves, smallest, key_of(times, smallest));
     }
-    set_leaf(tree, leaves, times, p, no_position);
+    set_leaf(tree, leaves, p, no_key);
   }
-}
-
-// A time as an unsigned number of the same order, so that a key sorts by
-// its time first.
-uint64_t ordered_time(int32_t time) {
-  return static_cast<uint32_t>(time) ^ uint32_t { 0x80000000 };
 }
 
 // Sorts by time and position, which is the selection sort's order when no
