@@ -21,6 +21,7 @@
 // under --compare, or with one CSV row under its header, in order, each
 // with the line's id under --id; a batch whose lines were all planned is
 // run again with its names cut off and must answer alike but for them.
+// The files that a batch names are all standard input, "-", instead.
 // Under --explain, each line of reasons in text and table is one
 // sentence, set aside before the plan is checked, and names stand in it
 // where the times did.
@@ -814,11 +815,23 @@ void check_command_line(const std::string& input) {
   const command_line line =
       parse_command_line(static_cast<int>(argv.size()), argv.data());
   const name_times time_of = names_of(line);
+  if (line.what == command::plan && line.batch) {
+    // The files that a batch's operands name are the file system's, which
+    // no check here can foresee: each is read as standard input instead,
+    // "-", an operand still, which the first reads to its end.
+    split_input from_input = split;
+    operand_walk walk;
+    for (const char* word = next_operand(line, &walk); word != nullptr;
+         word = next_operand(line, &walk)) {
+      const auto at = std::find(argv.begin() + 1, argv.end(), word);
+      from_input.words[static_cast<size_t>(at - argv.begin() - 1)] = "-";
+    }
+    const run_result named =
+        run_and_check(from_input.words, from_input.in, !time_of.empty());
+    return check_named_batch(from_input, line, named);
+  }
   const run_result named =
       run_and_check(split.words, split.in, !time_of.empty());
-  if (line.what == command::plan && line.batch) {
-    return check_named_batch(split, line, named);
-  }
   if (time_of.empty() || named.status != exit_ok) return;
   // The same words with each TIME's name cut off at its first '=': the
   // command line's times point into argv, which says which words they are.
