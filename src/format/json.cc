@@ -75,7 +75,8 @@ static_assert(numbers_a_room * listed_number_room <= output::most_room,
               "room for a run of numbers");
 
 // Puts the numbers in place with a comma between two, making room once for
-// each run of them.
+// each run of them; added is what each gains as it is written.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 void put_numbers(output* out, const int32_t* numbers, int32_t count,
                  int32_t added) {
   for (int32_t k = 0; k < count; ++k) {

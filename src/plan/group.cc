@@ -48,13 +48,19 @@ uint64_t key_of(const int32_t* times, int32_t position) {
 // A leaf whose position is sorted already, above every key.
 constexpr uint64_t no_key = UINT64_MAX;
 
-// Sets the leaf of position to key and mends its way up to the root.
+// Node's smaller child.
+uint64_t least_below(const uint64_t* tree, int32_t node) {
+  const int32_t left = 2 * node;
+  return std::min(tree[left], tree[left + 1]);
+}
+
+// Sets the leaf of position to key and mends its way up to the root.  The
+// leaf's position and its key are told apart by their types.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 void set_leaf(uint64_t* tree, int32_t leaves, int32_t position, uint64_t key) {
   int32_t node = leaves + position;
   tree[node] = key;
-  for (node /= 2; node >= 1; node /= 2) {
-    tree[node] = std::min(tree[2 * node], tree[2 * node + 1]);
-  }
+  for (node /= 2; node >= 1; node /= 2) tree[node] = least_below(tree, node);
 }
 
 // Makes the selection sort's very swaps, each found at the root of a tree
@@ -68,7 +74,7 @@ void select_by_tree(int32_t* times, int32_t people, int32_t* places) {
     tree[leaves + k] = k < people ? key_of(times, k) : no_key;
   }
   for (int32_t node = leaves - 1; node >= 1; --node) {
-    tree[node] = std::min(tree[2 * node], tree[2 * node + 1]);
+    tree[node] = least_below(tree, node);
   }
   for (int32_t p = 0; p + 1 < people; ++p) {
     const auto smallest = static_cast<int32_t>(tree[1] & 0xffffffff);

@@ -40,7 +40,8 @@ int64_t knapsack[largest(knapsack_size)];
 // from the step before its first level to its last level, which is never
 // more than s.rows rows at once, so they take turns in the table.
 int64_t* row_of(const shortest_search& s, int32_t blocks) {
-  return rows + blocks % s.rows * s.people;
+  const int32_t first = blocks % s.rows * s.people;
+  return rows + first;
 }
 
 int32_t choice_at(const shortest_search& s, const search_state& at) {
