@@ -29,21 +29,28 @@ bool fd_source::seek_back(int32_t count) {
 #endif
 }
 
-// Opened as standard input is read: in text mode on Windows.
+// Opened as standard input is read: in text mode on Windows.  A
+// WebAssembly module is given no files, and opening one would import more
+// of WASI than its hosts offer, so there no name is found.
 fd_file::fd_file(const char* path) {
-#ifdef _WIN32
+#if defined(_WIN32)
   fd_ = _open(path, _O_RDONLY);
+  if (fd_ < 0) open_error_ = errno;
+#elif defined(__wasi__)
+  (void)path;
+  fd_ = -1;
+  open_error_ = ENOENT;
 #else
   fd_ = open(path, O_RDONLY);
-#endif
   if (fd_ < 0) open_error_ = errno;
+#endif
 }
 
 fd_file::~fd_file() {
   if (fd_ < 0) return;
-#ifdef _WIN32
+#if defined(_WIN32)
   _close(fd_);
-#else
+#elif !defined(__wasi__)
   close(fd_);
 #endif
 }

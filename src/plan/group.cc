@@ -95,7 +95,10 @@ bool sort_distinct(int32_t* times, int32_t people, int32_t* places) {
   for (int32_t k = 0; k < people; ++k) {
     keys[k] = ordered_time(times[k]) << 32 | static_cast<uint32_t>(k);
   }
-  std::sort(keys, keys + people);
+  // With a comparison of its own: libc++ keeps std::sort of a built-in
+  // type by its default order in its compiled part, which the WebAssembly
+  // module does not link, and makes this one here.
+  std::sort(keys, keys + people, [](uint64_t a, uint64_t b) { return a < b; });
   for (int32_t k = 1; k < people; ++k) {
     if (keys[k] >> 32 == keys[k - 1] >> 32) return false;
   }
