@@ -49,8 +49,11 @@ class output {
     put_number(value);
   }
 
+  // How much is collected before a hand-over: few writes for a large batch.
+  static constexpr int32_t buffer_size = 65536;
   // The most that one make_room can ask for.
   static constexpr int32_t most_room = 8192;
+  static_assert(most_room <= buffer_size, "room that the buffer has");
   // Hands over what has been written unless length more bytes fit, so that
   // a writer that knows how much it writes at most checks once for all of
   // it, and then puts it in place with put and put_number.
@@ -103,7 +106,7 @@ class output {
   bool failed_ = false;
   int error_ = 0;
   int32_t used_ = 0;
-  char text_[most_room];
+  char text_[buffer_size];
 };
 
 #endif  // RIVER_CROSSING_IO_OUTPUT_H_

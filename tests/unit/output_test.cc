@@ -171,7 +171,7 @@ TEST(OutputTest, WritesMoreThanItsBufferHoldsBetweenFlushes) {
   scripted_sink sink({});
   output out(&sink, flush_mode::when_full);
   std::string expected;
-  for (int k = 0; k < 3000; ++k) {
+  for (int k = 0; k < 30000; ++k) {
     out.write("Go: ");
     out.write_number(k);
     out.end_line();
