@@ -4,7 +4,11 @@ group grows, less the cost of an empty batch, and holds it to its bars: a
 group of 1000 people at most 1,500,000 instructions, and the cost a person
 of a group of 1000 at most 1.5 times that of a group of 50.  A picture of
 1000 people (--format=svg -c 3, the times on the command line) is held to
-at most 15,000,000 instructions over its whole process.
+a limit over its whole process: what it cost when the limit was set, times
+1.02, as the batch's modes are.  Each lane of that picture now draws the
+bank under every mark of the plan, some 8.7 MB of SVG in all, so the
+picture cannot come near the 15,000,000 instructions that it was once
+meant to stay under; the limit holds it where it is.
 
 The groups come from the fixed linear congruence of compare_batch_floor.py:
 boats of 2 to 7 and times from 1 to 1000000, so that equal times occur in
@@ -24,7 +28,7 @@ from whole_process import instructions
 SIZES = ((50, 200), (1000, 10))
 LARGEST_GROUP_BAR = 1500000
 GROWTH_BAR = 1.5
-PICTURE_BAR = 15000000
+PICTURE_LIMIT = 86900000
 
 
 def main():
@@ -62,10 +66,10 @@ def main():
     picture, _ = instructions(
         valgrind, [program, "--format=svg", "-c", "3",
                    *(time.decode() for time in line[1:])], b"")
-    over = picture > PICTURE_BAR
+    over = picture > PICTURE_LIMIT
     failed |= over
-    print("a picture of 1000 people: %d instructions, bar %d: %s" %
-          (picture, PICTURE_BAR, "FAILS" if over else "holds"))
+    print("a picture of 1000 people: %d instructions, limit %d: %s" %
+          (picture, PICTURE_LIMIT, "FAILS" if over else "holds"))
     return 1 if failed else 0
 
 

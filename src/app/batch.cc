@@ -122,6 +122,11 @@ bool read_plain_times(line_reader* lines, group_line* g) {
 // Reads the id that begins the line and checks it, since a refused id is
 // the line's answer before anything after it.
 void read_id(line_reader* lines, group_line* g) {
+  if (lines->comma_first()) {
+    g->id_length = 0;
+    g->id_refused = id_fault::empty;
+    return;
+  }
   g->id_length = lines->next_word(g->id, max_id_bytes);
   g->id_refused = check_id(g->id, g->id_length);
 }

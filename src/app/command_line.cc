@@ -162,6 +162,9 @@ void take_option(reading* r, int argc, const char* const* argv, int* i) {
   } else if (std::strcmp(word, "--explain") == 0) {
     refuse_if_repeated(r, r->line.request.explain);
     r->line.request.explain = true;
+  } else if (std::strcmp(word, "--check") == 0) {
+    refuse_if_repeated(r, r->line.check);
+    r->line.check = true;
   } else if (std::strcmp(word, "--batch") == 0) {
     refuse_if_repeated(r, r->line.batch);
     r->line.batch = true;
@@ -248,6 +251,30 @@ command_line check_shown(const reading& r, const command_line& line) {
   return line;
 }
 
+// A check reads one plan for the group on the command line and answers
+// it alone, in words, as an object or as a picture of it.
+command_line check_check(const reading& r) {
+  const command_line& line = r.line;
+  if (line.batch) return refuse(line, usage_fault::check_with_batch, nullptr);
+  if (line.request.compare) {
+    return refuse(line, usage_fault::check_with_compare, nullptr);
+  }
+  if (line.request.mode == plan_mode::shortest) {
+    return refuse(line, usage_fault::check_with_optimal, nullptr);
+  }
+  if (line.request.explain) {
+    return refuse(line, usage_fault::check_with_explain, nullptr);
+  }
+  const trip_format format = line.request.format;
+  if (format == trip_format::table || format == trip_format::csv) {
+    return refuse(line, usage_fault::check_format, r.format_word);
+  }
+  if (line.capacity == nullptr && line.time_count == 0) {
+    return refuse(line, usage_fault::check_without_group, nullptr);
+  }
+  return line;
+}
+
 }  // namespace
 
 // The walk of the arguments skips an option's value as the parse does.
@@ -287,6 +314,10 @@ command_line parse_command_line(int argc, const char* const* argv) {
     }
   }
   if (r.line.what != command::plan) return r.line;
+  if (r.line.check) {
+    const command_line checked = check_check(r);
+    if (checked.what != command::plan) return checked;
+  }
   const command_line line = r.line.batch ? check_batch(r) : check_group(r.line);
   if (line.what != command::plan) return line;
   const command_line planned = check_plans(line);

@@ -37,6 +37,14 @@ enum class usage_fault {
   explain_without_group,  // --explain in the dialogue
   axis_without_svg,       // --axis with a format other than svg
   explain_with_csv,       // --explain with --format=csv, whose rows have none
+  // --check judges one plan read from standard input against the group on
+  // the command line, in text, json or svg.
+  check_with_batch,
+  check_with_compare,
+  check_with_optimal,
+  check_with_explain,
+  check_format,  // --check with --format=table or csv
+  check_without_group,
 };
 
 // What a group is answered with: one plan or both, the format they are
@@ -55,7 +63,8 @@ struct plan_request {
 struct command_line {
   command what = command::plan;
   plan_request request;
-  bool batch = false;              // the groups are read, one to a line
+  bool batch = false;  // the groups are read, one to a line
+  bool check = false;  // a plan is read and checked against the group
   const char* capacity = nullptr;  // the capacity's word, or null: a dialogue
   const char* times[max_people] = {};  // the first max_people times' words
   int32_t time_count = 0;              // every time given, even past max_people

@@ -34,8 +34,9 @@ enum class refusal_kind {
   empty,
   too_long,  // more than max_name_bytes
   not_utf8,
-  holds_whitespace,  // ASCII whitespace
-  holds_control,     // a control character: C0, DEL or C1
+  holds_whitespace,    // ASCII whitespace
+  holds_control,       // a control character: C0, DEL or C1
+  holds_noncharacter,  // U+FDD0 to U+FDEF, or U+nFFFE or U+nFFFF
   holds_comma,
   begins_with_dash,
   begins_with_hash,

@@ -22,6 +22,10 @@ constexpr char program_name[] = "river_crossing";
 // two hex digits.
 void write_quoted(output* out, const char* word);
 
+// Writes length bytes of word, NUL bytes and all, quoted as write_quoted
+// quotes.
+void write_quoted_bytes(output* out, const char* word, int32_t length);
+
 // Writes the words that refuse a value, such as "time 2 of 3 is not a whole
 // number.", with no prefix and no line end.
 void write_refusal(output* out, const refusal& r);

@@ -7,6 +7,8 @@
 #include "plan/group.h"
 #include "plan/trip_list.h"
 
+// The group's size and the boat's come in the order of every planner.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 void explain_cycles(int32_t people, int32_t capacity, const cycle_log& log,
                     plan_reasons* reasons) {
   int32_t near = people;

@@ -202,12 +202,14 @@ TEST(BatchTest, AnswersEveryKindOfLine) {
        "\"total\": null, \"reason\": \"No solution. Becuase,boat capacity is "
        "only one.\"}\n"},
       {{"--batch"},
-       "2 Ann Lee=1\n2 Ann=1 Ann=2\n2 Ann=1,#2=3\n2 Ann=1, =2\n",
+       "2 Ann Lee=1\n2 Ann=1 Ann=2\n2 Ann=1,#2=3\n2 Ann=1, =2\n"
+       "2 \xef\xb7\x90=1 Bob=2\n",
        1,
        error(1, "time 1 of 2 is not a whole number.") +
            error(2, "name 2 of 2 is used twice.") +
            error(3, "name 2 of 2 begins with '#'.") +
-           error(4, "name 2 of 2 is empty.")},
+           error(4, "name 2 of 2 is empty.") +
+           error(5, "name 1 of 2 holds a noncharacter.")},
       {{"--batch"},
        "2 " + std::string(100000, 'n') + "=1\n2 Ann=1\n",
        1,
@@ -355,13 +357,19 @@ TEST(BatchTest, RepeatsEachLinesIdInItsAnswers) {
        with_id(error(1, "time 2 of 2 is not a whole number."),
                "\"\xc3\xa9t\xc3\xa9\"")},
       {{"--batch", "--id"},
-       "\xff x\n" + longest + "k 2 1\na\x01 2 1\nk\nk ,\r\n",
+       "\xff x\n" + longest +
+           "k 2 1\na\x01 2 1\nk\nk ,\r\n,2,1,2,5,10\n"
+           " \t,k 2 1\n",
        1,
        with_id(error(1, not_utf8), "null") +
            with_id(error(2, "the id is longer than 64 bytes."), "null") +
            with_id(error(3, "the id holds a control character."), "null") +
            with_id(error(4, alone), "\"k\"") +
-           with_id(error(5, alone), "\"k\"")},
+           with_id(error(5, alone), "\"k\"") +
+           with_id(error(6, "the id is empty."), "null") +
+           with_id(error(7, "the id is empty."), "null")},
+      // Without ids, separators before the capacity are spacing as ever.
+      {{"--batch"}, ",2,1,2,5,10\n", 0, planned(1)},
       {{"--batch", "--id", "--compare"},
        "\xff 2 1\n",
        1,
@@ -388,18 +396,20 @@ TEST(BatchTest, RepeatsEachLinesIdInItsAnswers) {
            "{\"line\": 2, \"id\": \"j\", \"plan\": \"shortest\", \"error\": "
            "\"time 2 of 2 has no name, but time 1 has one.\"}\n"},
       {{"--batch", "--id", csv},
-       "k=1 2 Ann=1 Bob=2 Cal=5 Dee=10\nj 2 Ann=1 Ann=2\n",
+       "k=1 2 Ann=1 Bob=2 Cal=5 Dee=10\nj 2 Ann=1 Ann=2\n"
+       "\xef\xbf\xbe 2 Ann=1 \xef\xbf\xbe=2\n",
        1,
        std::string(csv_id_header) +
-           "1,k=1,2,4,17,5,,\n2,j,2,2,,,,\"name 2 of 2 is used twice.\"\n"},
+           "1,k=1,2,4,17,5,,\n2,j,2,2,,,,\"name 2 of 2 is used twice.\"\n"
+           "3,\xef\xbf\xbe,2,2,,,,\"name 2 of 2 holds a noncharacter.\"\n"},
       {{"--batch", csv, "--id"},
-       "\"a\"\\,2,1,2,5,10\r\n\xc3\xa9 1 4 5\n\xff x 1\nk\nk 0 1\n",
+       "\"a\"\\,2,1,2,5,10\r\n\xc3\xa9 1 4 5\n\xff x 1\nk\nk 0 1\n,2,1,2\n",
        1,
        std::string(csv_id_header) + "1,\"\"\"a\"\"\\\",2,4,17,5,,\n" +
            "2,\xc3\xa9,1,2,,," + csv_reason + ",\n3,,,,,,,\"" + not_utf8 +
            "\"\n4,k,,,,,,\"" + alone +
            "\"\n5,k,0,1,,,,\"the capacity of the boat is out of range; it "
-           "must be from 2 to 2147483647.\"\n"},
+           "must be from 2 to 2147483647.\"\n6,,,,,,,\"the id is empty.\"\n"},
   };
   // In blocks of one byte too, so that an id comes over many reads.
   for (const auto& c : cases) {

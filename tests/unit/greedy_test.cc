@@ -111,4 +111,18 @@ TEST(GreedyTest, CycleCountFollowsCapacity) {
   EXPECT_EQ(max_cycles, log.length);
 }
 
+// A group past the largest needs a cycle more than the log holds, which
+// stops the program instead of leaving a plan cut short to be printed.
+TEST(GreedyDeathTest, ACycleLogPastItsBoundStopsTheProgram) {
+  const int32_t people = 2 * max_cycles + 2;
+  std::vector<int32_t> times(static_cast<size_t>(people));
+  std::iota(times.begin(), times.end(), 1);
+  EXPECT_DEATH(
+      {
+        cycle_log log{};
+        plan_cycles(times.data(), people, 2, &log);
+      },
+      "");
+}
+
 }  // namespace

@@ -564,6 +564,7 @@ TEST(OperandsTest, RefusesNamesInTheRulesOrderInEveryFormat) {
       {{"-c2", "Jos\xe9=1"}, "name 1 of 1 is not valid UTF-8."},
       {{"-c2", "Ann Lee=1"}, "name 1 of 1 holds whitespace."},
       {{"-c2", "\x1b[2J=1"}, "name 1 of 1 holds a control character."},
+      {{"-c2", "Zed=5", "\xef\xbf\xbf=3"}, "name 2 of 2 holds a noncharacter."},
       {{"-c2", "a,b=1"}, "name 1 of 1 holds a comma."},
       {{"-c2", "--", "-a=1"}, "name 1 of 1 begins with '-'."},
       {{"-c2", "#a=1"}, "name 1 of 1 begins with '#'."},

@@ -227,8 +227,9 @@ test('a link opens the view it names; Back and Forward go through the ' +
   await support.assertStayedInFile(assert, byHand);
 });
 
-test('where the program offers them, the explanation is its text and ' +
-  'JSON with --explain, and the trips axis its picture with --axis=trips',
+test('where the program offers them, the explanation is its text, ' +
+  'picture and JSON with --explain, and the trips axis its picture with ' +
+  '--axis=trips',
 testLimit, async () => {
   const help = support.runNative(['--help']).stdout.toString();
   if (!/--explain\b/.test(help) || !/--axis\b/.test(help)) return;
@@ -268,10 +269,16 @@ testLimit, async () => {
       await support.downloaded(session, page, '#download-json'),
       json.stdout, `${name}: the plan downloaded, with its reasons`);
     const picture = support.runNative([...plan, '--format=svg',
-      '--axis=trips', `--capacity=${group.capacity}`, '--', ...words]);
+      '--axis=trips', '--explain', `--capacity=${group.capacity}`, '--',
+      ...words]);
     assert.deepEqual(
       await support.downloaded(session, page, '#download-svg'),
-      picture.stdout, `${name}: the picture downloaded, one column a trip`);
+      picture.stdout,
+      `${name}: the picture downloaded, one column a trip, with its reasons`);
+    // The reasons stand on the picture shown, as on the one downloaded.
+    assert.ok(picture.stdout.toString().includes('<g class="reasons">'), name);
+    assert.equal(await page.$eval('#picture svg', (svg) =>
+      svg.querySelector('g.reasons') !== null), true, name);
     assert.equal(await support.copied(session, page, '#copy-command'),
       `river_crossing ${[...plan, '--explain',
         `--capacity=${group.capacity}`, '--', ...words].join(' ')}`, name);
@@ -350,22 +357,38 @@ test('a refused group shows the program\'s words beside the form, and ' +
     assert.equal(await page.$eval('#refusal', (box) => box.hidden), false);
     assert.deepEqual(await snapshot(), shownBefore, name);
   }
-  // A usage error, which the form's fields alone can make, is shown as the
-  // program wrote it.
-  await support.typeInto(page, '#times', ' ');
+  // An empty field, which would be a usage error of the program's, which
+  // a page user cannot run, is said beside the field in the page's words,
+  // and the program is not asked.
+  const problems = () => page.evaluate(() => ['capacity', 'times'].map(
+    (field) => [document.getElementById(`${field}-problem`).hidden
+      ? null : document.getElementById(`${field}-problem`).textContent,
+    document.getElementById(field).getAttribute('aria-invalid')]));
+  // The capacity, the times, and each field's words and aria-invalid.
+  const empty = [
+    ['2', ' ', [[null, null], ['Type at least one crossing time.', 'true']]],
+    [' ', ', ,', [['Type the boat\'s capacity.', 'true'],
+      ['Type at least one crossing time.', 'true']]],
+    ['', '3 4', [['Type the boat\'s capacity.', 'true'], [null, null]]],
+  ];
+  for (const [capacity, times, words] of empty) {
+    const shownBefore = await snapshot();
+    await support.typeInto(page, '#capacity', capacity);
+    await support.typeInto(page, '#times', times);
+    const count = await support.shownCount(page);
+    await page.keyboard.press('Enter');
+    await support.waitShown(page, count);
+    assert.deepEqual(await problems(), words, JSON.stringify(times));
+    assert.deepEqual(await snapshot(), shownBefore);
+  }
+  // The next group that the program takes clears the words.
+  await support.typeInto(page, '#capacity', '2');
+  await support.typeInto(page, '#times', '3 4');
   let count = await support.shownCount(page);
   await page.keyboard.press('Enter');
   await support.waitShown(page, count);
-  const usage = support.runNative(['--format=json', '--capacity=2', '--']);
-  assert.equal(usage.status, 2);
-  assert.equal(await page.$eval('#refusal-words', (words) =>
-    words.textContent), usage.stderr.toString());
-  // The next group that the program takes clears the words.
-  await support.typeInto(page, '#times', '3 4');
-  count = await support.shownCount(page);
-  await page.keyboard.press('Enter');
-  await support.waitShown(page, count);
   assert.equal(await page.$eval('#refusal', (box) => box.hidden), true);
+  assert.deepEqual(await problems(), [[null, null], [null, null]]);
   await support.assertStayedInFile(assert, opened);
 
   // A link to a refused group shows the words, and the group in the form.

@@ -1,5 +1,5 @@
 // The page's own WASI layer under Node: the module run through it writes
-// what the native program writes, byte for byte, and the six calls answer
+// what the native program writes, byte for byte, and its calls answer
 // as WASI says for what the layer does not serve.
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
@@ -63,6 +63,13 @@ test('each call refuses what the layer does not serve', limit, () => {
     ['args_get', [20, outside - 4], wasiErrno.fault],
     ['args_sizes_get', [24, 28], wasiErrno.success],
     ['fd_read', [0, 0, 1, 16], wasiErrno.success],
+    ['sched_yield', [], wasiErrno.success],
+    ['fd_prestat_get', [3, 16], wasiErrno.badf],
+    ['fd_prestat_dir_name', [3, 16, 8], wasiErrno.badf],
+    ['path_open', [3, 0, 0, 4, 0, 0n, 0n, 0, 16], wasiErrno.noent],
+    ['fd_fdstat_get', [3, 16], wasiErrno.badf],
+    ['fd_close', [3], wasiErrno.badf],
+    ['fd_close', [0], wasiErrno.success],
   ];
   for (const [name, args, errno] of cases) {
     assert.equal(calls[name](...args), errno, `${name}(${args.join(', ')})`);
@@ -75,4 +82,20 @@ test('each call refuses what the layer does not serve', limit, () => {
   assert.equal(new TextDecoder().decode(bytes.subarray(100, 105)), 'hello');
   assert.deepEqual([stdout.length, stderr.length], [0, 0]);
   assert.throws(() => calls.proc_exit(7), (thrown) => thrown.status === 7);
+});
+
+test('an argument that holds a NUL never reaches the program', limit,
+  async () => {
+  for (const args of [['--capacity=2\0', '--', '1'],
+    ['--capacity=2', '--', '5\u00009', '1'], ['\0']]) {
+    await assert.rejects(runCommand(compiled, ['river_crossing', ...args]),
+      (error) => error instanceof TypeError && /holds a NUL/.test(error.message),
+      JSON.stringify(args));
+  }
+  // Other control characters reach it, for its own words on them.
+  const tab = await runCommand(compiled, ['river_crossing', '--capacity=2',
+    '--', '1\t2']);
+  const native = support.runNative(['--capacity=2', '--', '1\t2']);
+  assert.deepEqual([tab.status, Buffer.from(tab.stderr)],
+    [native.status, native.stderr]);
 });
