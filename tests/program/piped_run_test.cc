@@ -752,7 +752,7 @@ TEST(PipedRunTest, ABatchHoldsAsMuchMemoryForMoreGroups) {
 
 // No line of a plan is held whole: a check of a million trips, or of lines
 // a megabyte long, holds as much memory once it has read them, to the page,
-// as one of a thousand trips.
+// as one of ten thousand trips.
 TEST(PipedRunTest, ACheckHoldsAsMuchMemoryForALongerPlan) {
   if (!held_memory_known()) {
     GTEST_SKIP() << "the program's own memory is not known here";
@@ -762,7 +762,8 @@ TEST(PipedRunTest, ACheckHoldsAsMuchMemoryForALongerPlan) {
   const std::string end = "Go: 1 2\nReturn: 1\nGo: 10 5\nReturn: 2\nGo: 1 2\n";
   std::string few;
   std::string many;
-  for (int k = 0; k < 500; ++k) few += "Go: 1 2\nReturn: 2 1\n";
+  // More than a block of input, so that every plan fills the whole block.
+  for (int k = 0; k < 5000; ++k) few += "Go: 1 2\nReturn: 2 1\n";
   for (int k = 0; k < 500000; ++k) many += "Go: 1 2\nReturn: 2 1\n";
   const std::string blanks(1 << 20, ' ');
   run_setup short_setup{few + end, check};
@@ -777,7 +778,7 @@ TEST(PipedRunTest, ACheckHoldsAsMuchMemoryForALongerPlan) {
   const run_result long_plan = run_program(long_setup);
   const run_result wide_plan = run_program(wide_setup);
   expect_output(short_plan,
-                "A whole crossing in 2017: 2000 more than the shortest plan "
+                "A whole crossing in 20017: 20000 more than the shortest plan "
                 "(17); the greedy plan takes 17.\n",
                 0);
   expect_output(long_plan,
@@ -785,7 +786,7 @@ TEST(PipedRunTest, ACheckHoldsAsMuchMemoryForALongerPlan) {
                 "plan (17); the greedy plan takes 17.\n",
                 0);
   expect_output(wide_plan,
-                "A whole crossing in 2021: 2004 more than the shortest plan "
+                "A whole crossing in 20021: 20004 more than the shortest plan "
                 "(17); the greedy plan takes 17.\n",
                 0);
   ASSERT_GT(short_plan.held_memory, 0);
