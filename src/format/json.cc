@@ -152,8 +152,9 @@ void write_places(output* out, const crossing_group& group,
   for (int32_t k = 0; k < group.people; ++k) {
     const int32_t place = by_rank ? group.places[k] : k;
     if (!by_place[place]) continue;
-    if (written++ > 0) out->write(", ");
-    out->write_number(place + 1);
+    out->make_room(listed_number_room);
+    if (written++ > 0) out->put(", ");
+    out->put_number(place + 1);
   }
   out->write("]");
 }
@@ -168,16 +169,18 @@ void write_cycle(output* out, const crossing_group& group,
   }
   out->write("{\"start\": ");
   write_places(out, group, on_start, false);
-  out->write(", \"escort\": ");
-  out->write_number(cycle.escort);
-  out->write(", \"shuttle\": ");
-  out->write_number(cycle.shuttle);
+  out->make_room(trip_words_room);
+  out->put(", \"escort\": ");
+  out->put_number(cycle.escort);
+  out->put(", \"shuttle\": ");
+  out->put_number(cycle.shuttle);
   out->write(", \"kept\": \"");
   out->write_text(cycle_name(cycle.kept));
   out->write("\", \"trips\": [");
   for (int32_t k = 0; k < cycle.trips; ++k) {
-    if (k > 0) out->write(", ");
-    out->write_number(cycle.first_trip + k + 1);
+    out->make_room(listed_number_room);
+    if (k > 0) out->put(", ");
+    out->put_number(cycle.first_trip + k + 1);
   }
   out->write("]}");
 }

@@ -43,11 +43,10 @@ class output {
   // Writes NUL-terminated text made at run time, of any length.
   void write_text(const char* text);
   // Writes value in plain decimal.  The digits are made in place, after a
-  // hand-over when there is no room for the longest number.
-  void write_number(int64_t value) {
-    if (room() < max_number_length) flush();
-    put_number(value);
-  }
+  // hand-over when there is no room for the longest number.  Not inline: it
+  // is called from everywhere, and a writer that many numbers go through
+  // makes room once and puts them in place.
+  void write_number(int64_t value);
 
   // How much is collected before a hand-over: few writes for a large batch.
   static constexpr int32_t buffer_size = 65536;
