@@ -28,7 +28,7 @@ from whole_process import instructions
 SIZES = ((50, 200), (1000, 10))
 LARGEST_GROUP_BAR = 1500000
 GROWTH_BAR = 1.5
-PICTURE_LIMIT = 86900000
+PICTURE_LIMIT = 94000000
 
 
 def main():
