@@ -81,28 +81,21 @@ bool fd_source::seek_back(int32_t count) {
 #endif
 }
 
-// Opened as standard input is read: in text mode on Windows.  A
-// WebAssembly module is given no files, and opening one would import more
-// of WASI than its hosts offer, so there no name is found.
+// Opened as standard input is read: in text mode on Windows.
 fd_file::fd_file(const char* path) {
-#if defined(_WIN32)
+#ifdef _WIN32
   fd_ = _open(path, _O_RDONLY);
-  if (fd_ < 0) open_error_ = errno;
-#elif defined(__wasi__)
-  (void)path;
-  fd_ = -1;
-  open_error_ = ENOENT;
 #else
   fd_ = open(path, O_RDONLY);
-  if (fd_ < 0) open_error_ = errno;
 #endif
+  if (fd_ < 0) open_error_ = errno;
 }
 
 fd_file::~fd_file() {
   if (fd_ < 0) return;
-#if defined(_WIN32)
+#ifdef _WIN32
   _close(fd_);
-#elif !defined(__wasi__)
+#else
   close(fd_);
 #endif
 }
