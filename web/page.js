@@ -110,7 +110,10 @@ function tripTable(plan) {
   }
   const table = element('table', { 'data-plan': plan.plan },
     element('caption', {}, totalWords(plan)), element('thead', {}, head), body);
-  return element('div', { class: 'table-frame' }, table);
+  // A frame that scrolls sideways on a narrow screen takes the focus, so
+  // that the keys can scroll it.
+  return element('div', { class: 'table-frame', tabindex: '0', role: 'region',
+    'aria-label': `Trips of the ${plan.plan} plan` }, table);
 }
 
 // How long, in milliseconds, the page builds a picture in one go before it
@@ -152,6 +155,13 @@ async function buildPicture(cut, ticket) {
     if (svg.hasAttribute(name)) marks.setAttribute(name, svg.getAttribute(name));
   }
   holder.append(svg, marks);
+  // The picture keeps one size in the page's pixels, whatever the window,
+  // so that it grows with the page's text when the page is zoomed; its
+  // frame scrolls where it is larger.
+  const width = Number(svg.getAttribute('width'));
+  if (width > 0) {
+    svg.style.width = `calc(${width}px * var(--picture-scale))`;
+  }
   byId('picture').append(holder);
   const wrap = `<svg xmlns="${svg.namespaceURI}">`;
   let since = performance.now();
@@ -261,6 +271,40 @@ function renderStep() {
   });
   byId('banks').replaceChildren(
     ...shown.plans.map((plan) => banksSentence(plan, step)));
+  byId('step-trips').replaceChildren(...shown.plans.map((plan) =>
+    element('p', { 'data-plan': plan.plan }, stepSentence(plan, step))));
+  fitFrame();
+  keepMarkInView();
+}
+
+// Caps the picture's frame to the window below its top, so that a large
+// picture scrolls in its frame beside the step's controls.
+function fitFrame() {
+  const frame = byId('picture');
+  const top = frame.getBoundingClientRect().top + window.scrollY;
+  const room = Math.max(window.innerHeight - top - 8, 0.45 * window.innerHeight);
+  document.documentElement.style.setProperty('--frame-room',
+    `${Math.floor(room)}px`);
+}
+
+// Scrolls the picture's frame, where it scrolls, so that the trip reached
+// is in view.
+function keepMarkInView() {
+  const frame = byId('picture');
+  const mark = shown.marks[shown.marks.length - 1];
+  if (mark === undefined || (frame.scrollWidth <= frame.clientWidth &&
+      frame.scrollHeight <= frame.clientHeight)) return;
+  const room = frame.getBoundingClientRect();
+  const box = mark.getBoundingClientRect();
+  const margin = 24;
+  if (box.left < room.left) frame.scrollLeft -= room.left - box.left + margin;
+  if (box.right > room.right) {
+    frame.scrollLeft += box.right - room.right + margin;
+  }
+  if (box.top < room.top) frame.scrollTop -= room.top - box.top + margin;
+  if (box.bottom > room.bottom) {
+    frame.scrollTop += box.bottom - room.bottom + margin;
+  }
 }
 
 function render() {
@@ -279,6 +323,11 @@ function render() {
   }
   shown.holder.classList.remove('building');
   shown.holder.removeAttribute('aria-hidden');
+  // One image to a screen reader, said in words; the table holds each trip.
+  shown.holder.setAttribute('role', 'img');
+  shown.holder.setAttribute('aria-label', plansInWords(plans, 12));
+  shown.svg.setAttribute('aria-hidden', 'true');
+  byId('trip-title').textContent = '';
   byId('tables').replaceChildren(...plans.map(tripTable));
   byId('step').max = String(lastStep());
   const explained = shown.explanation !== null;
@@ -484,6 +533,27 @@ async function show(view, mode, notes = []) {
   }
 }
 
+// The least time between two corrections of the link while stepping, in
+// milliseconds: browsers refuse a page that changes its history entry more
+// often, and the link must come to the step shown.
+const stepLinkGap = 100;
+let stepLinkAt = -Infinity; // when the link last followed a step
+let stepLinkTimer = null; // a correction of the link still to come
+
+// Makes the link follow the step shown, now or, where it did a moment ago,
+// as soon as it may.
+function followStepInLink() {
+  if (stepLinkTimer !== null) return;
+  const wait = stepLinkAt + stepLinkGap - performance.now();
+  const write = () => {
+    stepLinkTimer = null;
+    stepLinkAt = performance.now();
+    if (shown !== null) setLocation(writeFragment(shown.view), 'replace');
+  };
+  if (wait <= 0) write();
+  else stepLinkTimer = setTimeout(write, wait);
+}
+
 // Steps in place: the history entry is corrected, not added to.
 function setStep(step) {
   if (shown === null) return;
@@ -491,7 +561,7 @@ function setStep(step) {
   if (bounded === shown.view.step) return;
   shown.view.step = bounded;
   renderStep();
-  setLocation(writeFragment(shown.view), 'replace');
+  followStepInLink();
 }
 
 function followLocation() {
@@ -548,8 +618,24 @@ function onKey(event) {
   if (event.target.closest('input, select, textarea, [contenteditable]')) {
     return;
   }
+  // A frame that scrolls keeps the keys that scroll it.
+  const frame = event.target.closest('#picture, .table-frame');
+  if (frame !== null && (frame.scrollWidth > frame.clientWidth ||
+      frame.scrollHeight > frame.clientHeight)) return;
   event.preventDefault();
   setStep(move(shown.view.step));
+}
+
+// A click or a tap on a trip of the picture steps to it and shows its
+// title, which a touch screen never shows on hover.
+function onPictureClick(event) {
+  if (shown === null) return;
+  const rect = event.target.closest('rect');
+  const words = rect === null ? null : rect.querySelector('title');
+  const found = words === null ? null : /^Trip (\d+) /.exec(words.textContent);
+  if (found === null) return;
+  setStep(Number(found[1]));
+  byId('trip-title').textContent = words.textContent;
 }
 
 function wire() {
@@ -574,7 +660,11 @@ function wire() {
     () => setStep(shown.view.step + 1));
   byId('step-last').addEventListener('click', () => setStep(Infinity));
   document.addEventListener('keydown', onKey);
+  byId('picture').addEventListener('click', onPictureClick);
   window.addEventListener('popstate', followLocation);
+  window.addEventListener('resize', () => {
+    if (shown !== null) fitFrame();
+  });
   window.addEventListener('hashchange', followLocation);
   byId('copy-command').addEventListener('click',
     () => copyFrom(byId('command')));

@@ -100,6 +100,7 @@ test('a link to the last trip shows it, and a plan that has fewer trips ' +
     ['#step-next', 5], ['#step-first', 0], ['#step-next', 1]];
   for (const [button, step] of presses) {
     await page.click(button);
+    await support.waitForHash(page, `#${readme}&plan=both&step=${step}`);
     const shown = await readStep(page);
     assert.equal(shown.fragment, `#${readme}&plan=both&step=${step}`, button);
     assert.equal(shown.reached[1], step === 0 ? '' : String(step), button);
@@ -154,8 +155,7 @@ test('the arrow keys, Home and End move the caret in a text field and do ' +
   // Out of the field, the same keys step again.
   await page.focus('#picture');
   await page.keyboard.press('ArrowRight');
-  assert.equal((await readStep(page)).fragment,
-    `#${readme}&plan=both&step=3`);
+  await support.waitForHash(page, `#${readme}&plan=both&step=3`);
   await support.assertStayedInFile(assert, opened);
 });
 
@@ -583,6 +583,10 @@ test('a picture built piece by piece is the program\'s picture, whole',
       // The markup of an element without the blanks between elements.
       const bare = (root) => {
         const copy = root.cloneNode(true);
+        // The page sizes the picture in its own pixels, and hides its
+        // parts from a screen reader, which meets it as one image.
+        copy.removeAttribute('style');
+        copy.removeAttribute('aria-hidden');
         const walker = document.createTreeWalker(copy, NodeFilter.SHOW_TEXT);
         const blanks = [];
         while (walker.nextNode()) {

@@ -172,6 +172,13 @@ async function assertStayedInFile(assert, opened) {
     'breaches of the page\'s policy');
 }
 
+// Waits until the page's link holds `hash`: while stepping, the link
+// follows the step shown a moment later, not at each press.
+function waitForHash(page, hash) {
+  return page.waitForFunction((expected) => location.hash === expected,
+    { timeout: waitLimit }, hash);
+}
+
 // Replaces what an input holds with `text`, as a person types it.
 async function typeInto(page, selector, text) {
   await page.click(selector, { clickCount: 3 });
@@ -374,6 +381,6 @@ async function samplePicture(page, svgText) {
 module.exports = {
   pagePath, modulePath, nativePath, pageUrl, waitLimit, runNative,
   startBrowser, openPage, assertStayedInFile, shownCount, waitShown,
-  typeInto, choosePlan, planGroup, downloaded, downloadedFile, copied,
+  waitForHash, typeInto, choosePlan, planGroup, downloaded, downloadedFile, copied,
   samplePicture,
 };

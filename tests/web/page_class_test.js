@@ -1,0 +1,235 @@
+// The built page as a class uses it, in headless Chromium: the step and
+// the picture on one screen, zoom, a phone's frames that scroll, a screen
+// reader's view of the picture and of the step, a tap on a trip, fast
+// stepping, and the form before the program has started.
+const assert = require('node:assert/strict');
+const { after, before, test } = require('node:test');
+const support = require('./support.js');
+
+const testLimit = { timeout: 120000 };
+const six = 'capacity=2&times=1,2,5,10,12,15';
+const sixNamed = 'capacity=3&times=Ann%3D1,Bob%3D2,Cal%3D5,Dee%3D10,' +
+  'Eve%3D12,Fay%3D15';
+
+let session = null;
+before(async () => {
+  session = await support.startBrowser();
+});
+after(async () => {
+  if (session !== null) await session.close();
+});
+
+// Where the step's controls, its sentences and the picture stand in the
+// window, and how far the page is scrolled.
+function onScreen(page) {
+  return page.evaluate(() => {
+    const box = (element) => {
+      const found = element.getBoundingClientRect();
+      return { top: found.top, bottom: found.bottom, left: found.left,
+        right: found.right };
+    };
+    return {
+      whole: box(document.querySelector('#picture svg')),
+      width: window.innerWidth,
+      height: window.innerHeight,
+      scrolled: [window.scrollX, window.scrollY],
+      parts: {
+        stepper: box(document.getElementById('stepper')),
+        sentences: box(document.getElementById('step-trips')),
+        frame: box(document.getElementById('picture')),
+        plan: box(document.querySelector('#picture svg g.plan')),
+      },
+    };
+  });
+}
+
+test('on a laptop\'s and a projector\'s screen, the step\'s controls, its ' +
+  'sentences and the whole picture are on screen together', testLimit,
+async () => {
+  const links = [`${six}&plan=greedy`, `${six}&plan=shortest`,
+    `${six}&plan=both`, `${sixNamed}&plan=both&explain=1&axis=trips`];
+  for (const [width, height] of [[1280, 800], [1920, 1080]]) {
+    for (const link of links) {
+      const opened = await support.openPage(session, `#${link}&step=3`,
+        { width, height });
+      const seen = await onScreen(opened.page);
+      const name = `${width}x${height} ${link}`;
+      assert.deepEqual(seen.scrolled, [0, 0], name);
+      const within = (box, room) => box.top >= room.top &&
+        box.left >= room.left && box.bottom <= room.bottom &&
+        box.right <= room.right;
+      const screen = { top: 0, left: 0, bottom: height, right: width };
+      for (const [part, box] of Object.entries(seen.parts)) {
+        assert.ok(within(box, screen), `${name}: ${part} ${JSON.stringify(box)}`);
+      }
+      // One plan's picture is whole in its frame; a picture without its
+      // reasons is whole on the screen.
+      assert.ok(within(seen.parts.plan, seen.parts.frame), name);
+      if (!link.includes('explain')) {
+        assert.ok(within(seen.whole, screen), `${name}: the whole picture`);
+      }
+      await opened.page.close();
+    }
+  }
+});
+
+test('zoom enlarges the picture with the page\'s text, and its frame ' +
+  'scrolls', testLimit, async () => {
+  // A zoom of a window 1280 by 800: fewer of the page's pixels, each of
+  // more of the screen's.
+  const sizes = [];
+  for (const zoom of [1, 1.5, 2]) {
+    const opened = await support.openPage(session, `#${six}&plan=greedy`,
+      { width: Math.round(1280 / zoom), height: Math.round(800 / zoom),
+        deviceScaleFactor: zoom });
+    const [label, text, frame] = await opened.page.evaluate(() => {
+      const lane = document.querySelector('#picture svg text.lane');
+      const picture = document.getElementById('picture');
+      return [lane.getBoundingClientRect().height,
+        parseFloat(getComputedStyle(document.querySelector('#totals'))
+          .fontSize), picture.scrollWidth > picture.clientWidth];
+    });
+    sizes.push({ zoom, label: label * zoom, text: text * zoom, frame });
+    await opened.page.close();
+  }
+  for (const size of sizes.slice(1)) {
+    const grown = size.label / sizes[0].label;
+    const text = size.text / sizes[0].text;
+    assert.ok(grown >= text * 0.95, `labels ${grown} times as high at ` +
+      `${size.zoom}, the page's text ${text} times`);
+  }
+  assert.equal(sizes[2].frame, true, 'the frame scrolls at 200%');
+});
+
+test('on a phone, a frame that scrolls takes the focus and the keys, and ' +
+  'the keys step everywhere else; nothing else is wider than the screen',
+testLimit, async () => {
+  const long = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef';
+  const opened = await support.openPage(session,
+    `#capacity=2&times=${long}%3D1,${long.toLowerCase()}%3D2,Cal%3D5&` +
+    'plan=both&step=0', { width: 360, height: 800 });
+  const { page } = opened;
+  const widths = await page.evaluate(() => ({
+    page: document.documentElement.scrollWidth,
+    tables: [...document.querySelectorAll('.table-frame')].map((frame) =>
+      [frame.scrollWidth, frame.clientWidth, frame.tabIndex]),
+  }));
+  assert.ok(widths.page <= 360, `the page is ${widths.page} px wide`);
+  for (const [scroll, client, tab] of widths.tables) {
+    assert.equal(tab, 0, 'a table\'s frame takes the focus');
+    assert.ok(scroll <= client, `a table ${scroll} px in ${client}`);
+  }
+  await page.focus('#picture');
+  const frame = () => page.$eval('#picture', (box) =>
+    [box.scrollLeft, box.scrollWidth > box.clientWidth]);
+  assert.deepEqual(await frame(), [0, true]);
+  for (const key of ['ArrowRight', 'ArrowRight']) await page.keyboard.press(key);
+  await page.waitForFunction(() =>
+    document.getElementById('picture').scrollLeft > 0);
+  assert.equal(await page.evaluate(() => location.hash.endsWith('&step=0')),
+    true, 'and no step was taken');
+  await page.focus('#plan-button');
+  await page.keyboard.press('ArrowRight');
+  await support.waitForHash(page, await page.evaluate(() =>
+    location.hash.replace(/step=0$/, 'step=1')));
+  await support.assertStayedInFile(assert, opened);
+});
+
+test('a screen reader hears what each trip does and the totals, and meets ' +
+  'the picture as one image said in words', testLimit, async () => {
+  const opened = await support.openPage(session, `#${sixNamed}&plan=both`);
+  const { page } = opened;
+  const plans = support.runNative(['--compare', '--format=json',
+    '--capacity=3', '--', 'Ann=1', 'Bob=2', 'Cal=5', 'Dee=10', 'Eve=12',
+    'Fay=15']).stdout.toString().trim().split('\n').map((line) =>
+    JSON.parse(line));
+  const names = plans[0].names;
+  await page.click('#step-next');
+  const said = await page.$$eval('#step-trips p',
+    (lines) => lines.map((line) => line.textContent));
+  assert.equal(await page.$eval('#step-trips', (box) =>
+    box.getAttribute('aria-live')), 'polite');
+  plans.forEach((plan, k) => {
+    const trip = plan.trips[0];
+    const who = trip.people.map((place) => names[place - 1]);
+    assert.ok(said[k].includes(`trip 1 of ${plan.trips.length}`), said[k]);
+    for (const name of who) assert.ok(said[k].includes(name), said[k]);
+    assert.ok(said[k].includes(trip.direction === 'go' ? 'across' : 'back'));
+    assert.ok(said[k].includes(`clock is then at ${trip.clock}`), said[k]);
+  });
+  assert.equal(await page.$eval('#totals', (box) => box.getAttribute('role')),
+    'status');
+  // The picture: one image, whose name holds each total, and nothing
+  // inside it for a screen reader to walk through.
+  const holder = await page.$('#picture [role="img"]');
+  const tree = await page.accessibility.snapshot({ root: holder,
+    interestingOnly: false });
+  assert.ok(['img', 'image'].includes(tree.role), tree.role);
+  for (const plan of plans) {
+    assert.ok(tree.name.includes(`total ${plan.total}`), tree.name);
+  }
+  assert.ok(tree.name.includes(names[plans[0].trips[0].people[0] - 1]));
+  assert.equal((tree.children || []).length, 0, 'nothing inside the image');
+  await support.assertStayedInFile(assert, opened);
+});
+
+test('a click or a tap on a trip of the picture steps to it and shows its ' +
+  'title', testLimit, async () => {
+  const opened = await support.openPage(session, `#${six}&plan=shortest`);
+  const { page } = opened;
+  for (const k of [4, 1, 9]) {
+    const title = await page.evaluate((trip) => {
+      const rect = [...document.querySelectorAll('#picture svg rect')].find(
+        (found) => (found.querySelector('title') || {}).textContent
+          ?.startsWith(`Trip ${trip} `));
+      rect.dispatchEvent(new MouseEvent('click', { bubbles: true }));
+      return rect.querySelector('title').textContent;
+    }, k);
+    await support.waitForHash(page, `#${six}&plan=shortest&step=${k}`);
+    assert.equal(await page.$eval('#trip-title', (words) => words.textContent),
+      title);
+    assert.equal(await page.$eval('#step-words', (words) => words.textContent),
+      `Trip ${k} of 9`);
+  }
+  await support.assertStayedInFile(assert, opened);
+});
+
+test('the link follows fast stepping to the step shown', testLimit,
+  async () => {
+  const times = Array.from({ length: 140 }, (_, k) => k % 9 + 1).join(',');
+  const opened = await support.openPage(session,
+    `#capacity=2&times=${times}&plan=greedy`);
+  const { page } = opened;
+  await page.focus('#step-next');
+  for (let k = 0; k < 260; k++) await page.keyboard.press('ArrowRight');
+  const step = await page.$eval('#step', (slider) => slider.value);
+  assert.equal(step, '260');
+  await support.waitForHash(page,
+    `#capacity=2&times=${times}&plan=greedy&step=${step}`);
+  await page.reload();
+  await page.waitForFunction(() =>
+    Number(document.getElementById('main').dataset.shown) > 0);
+  assert.equal(await page.$eval('#step', (slider) => slider.value), step);
+  await support.assertStayedInFile(assert, opened);
+});
+
+test('before the program has started, the form holds its defaults and the ' +
+  'page says that it is starting', testLimit, async () => {
+  const page = await session.browser.newPage();
+  // A Worker that never answers keeps the page where it starts.
+  await page.evaluateOnNewDocument(() => {
+    window.Worker = function Worker() {
+      return { addEventListener() {}, postMessage() {} };
+    };
+  });
+  await page.goto(support.pageUrl);
+  assert.deepEqual(await page.evaluate(() => [
+    document.getElementById('capacity').value,
+    document.getElementById('times').value,
+    document.querySelector('input[name="plan"]:checked').value,
+    document.querySelector('input[name="axis"]:checked').value,
+    document.getElementById('starting').hidden,
+    document.getElementById('starting').textContent,
+  ]), ['2', '1 2 5 10', 'greedy', 'clock', false, 'Starting the program...']);
+  await page.close();
+});
