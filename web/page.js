@@ -127,6 +127,24 @@ function nextFrame() {
   });
 }
 
+// Sizes the program's picture `svg`.  It keeps one size in the page's
+// pixels, whatever the window, so that it grows with the page's text when
+// the page is zoomed, and its frame scrolls where it is larger; shown to a
+// room, it grows to the most that `room` ({ width, height }) holds, never
+// smaller than that.
+function sizePicture(svg, room) {
+  const width = Number(svg.getAttribute('width'));
+  const height = Number(svg.getAttribute('height'));
+  if (!(width > 0)) return;
+  const usual = `calc(${width}px * var(--picture-scale))`;
+  if (room === null || !(height > 0)) {
+    svg.style.width = usual;
+    return;
+  }
+  const grown = Math.min(room.width / width, room.height / height) * width;
+  svg.style.width = `max(${Math.floor(grown)}px, ${usual})`;
+}
+
 // Builds the program's picture from its pieces (picture_pieces.js) in a
 // holder in the picture's frame, hidden until it is whole, a slice at a
 // time.  Resolves to the holder, whose one child is the picture, or to
@@ -158,10 +176,7 @@ async function buildPicture(cut, ticket) {
   // The picture keeps one size in the page's pixels, whatever the window,
   // so that it grows with the page's text when the page is zoomed; its
   // frame scrolls where it is larger.
-  const width = Number(svg.getAttribute('width'));
-  if (width > 0) {
-    svg.style.width = `calc(${width}px * var(--picture-scale))`;
-  }
+  sizePicture(svg, null);
   byId('picture').append(holder);
   const wrap = `<svg xmlns="${svg.namespaceURI}">`;
   let since = performance.now();
@@ -285,6 +300,30 @@ function fitFrame() {
   const room = Math.max(window.innerHeight - top - 8, 0.45 * window.innerHeight);
   document.documentElement.style.setProperty('--frame-room',
     `${Math.floor(room)}px`);
+  if (shown === null) return;
+  // The frame's border is 1px on each side.
+  sizePicture(shown.svg, shown.view.present
+    ? { width: frame.clientWidth, height: Math.floor(room) - 2 } : null);
+}
+
+// Shows only the picture and the step, as large as the screen allows, or
+// the whole page again, as `shown.view.present` says.
+function applyPresenting() {
+  const on = shown.view.present;
+  document.body.classList.toggle('presenting', on);
+  byId('present').setAttribute('aria-pressed', String(on));
+  byId('present').textContent = on ? 'Show the whole page'
+    : 'Show the picture only';
+}
+
+// Enters the room's view or leaves it, and says so in the link.
+function setPresenting(on) {
+  if (shown === null || shown.view.present === on) return;
+  shown.view.present = on;
+  applyPresenting();
+  fitFrame();
+  keepMarkInView();
+  setLocation(writeFragment(shown.view), 'replace');
 }
 
 // Scrolls the picture's frame, where it scrolls, so that the trip reached
@@ -336,6 +375,7 @@ function render() {
   byId('command').value = commandLine(shown.view);
   byId('copied').textContent = '';
   byId('crossing').hidden = false;
+  applyPresenting();
   renderStep();
 }
 
@@ -431,6 +471,7 @@ function viewFromForm() {
       : defaultView.axis,
     explain: Boolean(features.explain) && byId('explain').checked,
     step: 0,
+    present: shown !== null && shown.view.present,
   };
 }
 
@@ -610,14 +651,27 @@ const stepKeys = {
 };
 
 // Arrow keys, Home and End step wherever they do not already mean something
-// to the control that has the focus.
+// to the control that has the focus; P shows the picture only, or the whole
+// page again, and Esc leaves the picture only.
 function onKey(event) {
-  const move = stepKeys[event.key];
-  if (shown === null || move === undefined || event.altKey ||
-      event.ctrlKey || event.metaKey || event.shiftKey) return;
+  if (shown === null || event.altKey || event.ctrlKey || event.metaKey) {
+    return;
+  }
+  if (event.key === 'Escape' && shown.view.present) {
+    event.preventDefault();
+    setPresenting(false);
+    return;
+  }
   if (event.target.closest('input, select, textarea, [contenteditable]')) {
     return;
   }
+  if (event.key === 'p' || event.key === 'P') {
+    event.preventDefault();
+    setPresenting(!shown.view.present);
+    return;
+  }
+  const move = stepKeys[event.key];
+  if (move === undefined || event.shiftKey) return;
   // A frame that scrolls keeps the keys that scroll it.
   const frame = event.target.closest('#picture, .table-frame');
   if (frame !== null && (frame.scrollWidth > frame.clientWidth ||
@@ -659,6 +713,8 @@ function wire() {
   byId('step-next').addEventListener('click',
     () => setStep(shown.view.step + 1));
   byId('step-last').addEventListener('click', () => setStep(Infinity));
+  byId('present').addEventListener('click',
+    () => setPresenting(!shown.view.present));
   document.addEventListener('keydown', onKey);
   byId('picture').addEventListener('click', onPictureClick);
   window.addEventListener('popstate', followLocation);

@@ -233,3 +233,107 @@ test('before the program has started, the form holds its defaults and the ' +
   ]), ['2', '1 2 5 10', 'greedy', 'clock', false, 'Starting the program...']);
   await page.close();
 });
+
+// Which of the page's parts a person sees, by selector: laid out, and
+// neither hidden nor of no size.
+function seenParts(page, selectors) {
+  return page.evaluate((list) => Object.fromEntries(list.map((selector) => {
+    const found = [...document.querySelectorAll(selector)];
+    return [selector, found.length > 0 && found.some((part) =>
+      part.checkVisibility() && part.getBoundingClientRect().width > 0)];
+  })), selectors);
+}
+
+const roomParts = ['#stepper', '#step-trips p', '#picture svg'];
+const pageParts = ['header h1', '#group-form', '#totals p', '#banks p',
+  '.table-frame table', '#take-along button'];
+
+test('shown to a room, by P, its button or present=1 in the link, the ' +
+  'page is the step\'s controls, its sentences and the picture, as large ' +
+  'as the screen allows; Esc leaves', testLimit, async () => {
+  const [width, height] = [1280, 800];
+  const link = `#${six}&plan=both&step=2`;
+  const opened = await support.openPage(session, `${link}&present=1`,
+    { width, height });
+  const { page } = opened;
+  const presenting = async (name, expected) => {
+    const seen = await seenParts(page, [...roomParts, ...pageParts]);
+    for (const part of roomParts) assert.equal(seen[part], true, `${name}: ${part}`);
+    for (const part of pageParts) {
+      assert.equal(seen[part], !expected, `${name}: ${part}`);
+    }
+    assert.equal(await page.$eval('#present',
+      (button) => button.getAttribute('aria-pressed')), String(expected), name);
+  };
+  await presenting('present=1', true);
+  // The picture fills the frame's width or its height, and is whole on
+  // the screen.
+  const fit = await page.evaluate(() => {
+    const frame = document.getElementById('picture');
+    const svg = frame.querySelector('svg').getBoundingClientRect();
+    return { svg: [svg.left, svg.top, svg.right, svg.bottom],
+      frame: [frame.clientWidth, frame.clientHeight] };
+  });
+  const [left, top, right, bottom] = fit.svg;
+  assert.ok(left >= 0 && top >= 0 && right <= width && bottom <= height,
+    JSON.stringify(fit));
+  assert.ok(right - left >= fit.frame[0] - 2 || bottom - top >=
+    fit.frame[1] - 2, `the picture fills its frame: ${JSON.stringify(fit)}`);
+
+  await page.keyboard.press('Escape');
+  await support.waitForHash(page, link);
+  await presenting('after Esc', false);
+  // P in a text field is typed, not taken.
+  await page.focus('#times');
+  await page.keyboard.press('p');
+  await presenting('P typed in a field', false);
+  await page.focus('#step-next');
+  await page.keyboard.press('p');
+  await support.waitForHash(page, `${link}&present=1`);
+  await presenting('after P', true);
+  await page.click('#present');
+  await support.waitForHash(page, link);
+  await presenting('after its button', false);
+  await page.click('#present');
+  await support.waitForHash(page, `${link}&present=1`);
+  await page.keyboard.press('ArrowRight');
+  await support.waitForHash(page, `#${six}&plan=both&step=3&present=1`);
+  await presenting('after a step', true);
+  await support.assertStayedInFile(assert, opened);
+});
+
+test('a print, on A4 and on Letter, gives the picture as wide as the ' +
+  'paper, the explanation and the tables, and no control', testLimit,
+async () => {
+  // Each paper's width and height at 96 px an inch.
+  const papers = [['A4', 794, 1123], ['Letter', 816, 1056]];
+  for (const present of ['', '&present=1']) {
+    const opened = await support.openPage(session,
+      `#${sixNamed}&plan=both&explain=1&step=2${present}`);
+    const { page } = opened;
+    await page.emulateMediaType('print');
+    for (const [paper, width, height] of papers) {
+      const name = `${paper}${present}`;
+      await page.setViewport({ width, height });
+      const seen = await seenParts(page, ['header h1', '#totals p',
+        '#picture svg', '#explanation-words', '.table-frame table']);
+      for (const [part, visible] of Object.entries(seen)) {
+        assert.equal(visible, true, `${name}: ${part}`);
+      }
+      const controls = await page.evaluate(() =>
+        [...document.querySelectorAll('button, input, fieldset, label')]
+          .filter((control) => control.checkVisibility())
+          .map((control) => control.id || control.outerHTML.slice(0, 60)));
+      assert.deepEqual(controls, [], `${name}: controls printed`);
+      const fit = await page.evaluate(() => [
+        document.querySelector('#picture svg').getBoundingClientRect().right,
+        document.documentElement.clientWidth,
+        document.documentElement.scrollWidth]);
+      assert.ok(fit[0] <= fit[1] && fit[2] <= fit[1],
+        `${name}: the picture and the page in the paper's width: ${fit}`);
+      const pdf = Buffer.from(await page.pdf({ format: paper }));
+      assert.equal(pdf.subarray(0, 5).toString(), '%PDF-', name);
+    }
+    await page.close();
+  }
+});
