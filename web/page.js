@@ -296,10 +296,19 @@ function renderStep() {
 // picture scrolls in its frame beside the step's controls.
 function fitFrame() {
   const frame = byId('picture');
-  const top = frame.getBoundingClientRect().top + window.scrollY;
-  const room = Math.max(window.innerHeight - top - 8, 0.45 * window.innerHeight);
-  document.documentElement.style.setProperty('--frame-room',
-    `${Math.floor(room)}px`);
+  const bar = byId('step-bar');
+  const root = document.documentElement.style;
+  let room;
+  if (getComputedStyle(bar).position === 'sticky') {
+    // The step's bar stays at the top of the window, over what scrolls.
+    root.setProperty('--bar-height', `${Math.ceil(bar.offsetHeight)}px`);
+    room = window.innerHeight - bar.offsetHeight - 8;
+  } else {
+    root.setProperty('--bar-height', '0px');
+    const top = frame.getBoundingClientRect().top + window.scrollY;
+    room = Math.max(window.innerHeight - top - 8, 0.45 * window.innerHeight);
+  }
+  root.setProperty('--frame-room', `${Math.floor(room)}px`);
   if (shown === null) return;
   // The frame's border is 1px on each side.
   sizePicture(shown.svg, shown.view.present

@@ -119,6 +119,16 @@ testLimit, async () => {
     assert.equal(tab, 0, 'a table\'s frame takes the focus');
     assert.ok(scroll <= client, `a table ${scroll} px in ${client}`);
   }
+  // Scrolled to the picture, the step's controls and its sentences stay
+  // on screen above it.
+  const bar = await page.evaluate(() => {
+    document.getElementById('figure').scrollIntoView();
+    const box = (id) => document.getElementById(id).getBoundingClientRect();
+    return { scrolled: window.scrollY, stepper: box('stepper').top,
+      sentences: box('step-trips').bottom, picture: box('picture').top };
+  });
+  assert.ok(bar.scrolled > 0 && bar.stepper >= 0 &&
+    bar.sentences <= bar.picture + 1, JSON.stringify(bar));
   await page.focus('#picture');
   const frame = () => page.$eval('#picture', (box) =>
     [box.scrollLeft, box.scrollWidth > box.clientWidth]);
@@ -305,8 +315,9 @@ test('shown to a room, by P, its button or present=1 in the link, the ' +
 test('a print, on A4 and on Letter, gives the picture as wide as the ' +
   'paper, the explanation and the tables, and no control', testLimit,
 async () => {
-  // Each paper's width and height at 96 px an inch.
-  const papers = [['A4', 794, 1123], ['Letter', 816, 1056]];
+  // Each paper's width and height within the print's margins of 1.5 cm,
+  // at 96 px an inch.
+  const papers = [['A4', 680, 1009], ['Letter', 703, 943]];
   for (const present of ['', '&present=1']) {
     const opened = await support.openPage(session,
       `#${sixNamed}&plan=both&explain=1&step=2${present}`);
