@@ -170,10 +170,17 @@ test('a screen reader hears what each trip does and the totals, and meets ' +
   assert.equal(await page.$eval('#totals', (box) => box.getAttribute('role')),
     'status');
   // The picture: one image, whose name holds each total, and nothing
-  // inside it for a screen reader to walk through.
+  // inside it for a screen reader to walk through.  Only Chromium gives
+  // the tests its accessibility tree; elsewhere the markup that makes it.
   const holder = await page.$('#picture [role="img"]');
-  const tree = await page.accessibility.snapshot({ root: holder,
-    interestingOnly: false });
+  let tree = await holder.evaluate((image) => ({ role: 'img',
+    name: image.getAttribute('aria-label'),
+    children: [...image.children].filter((child) =>
+      child.getAttribute('aria-hidden') !== 'true') }));
+  if (support.engine === 'chromium') {
+    tree = await page.accessibility.snapshot({ root: holder,
+      interestingOnly: false });
+  }
   assert.ok(['img', 'image'].includes(tree.role), tree.role);
   for (const plan of plans) {
     assert.ok(tree.name.includes(`total ${plan.total}`), tree.name);
@@ -313,7 +320,8 @@ test('shown to a room, by P, its button or present=1 in the link, the ' +
 });
 
 test('a print, on A4 and on Letter, gives the picture as wide as the ' +
-  'paper, the explanation and the tables, and no control', testLimit,
+  'paper, the explanation and the tables, and no control',
+support.chromiumOnly(testLimit, 'lays the page out for print on a screen'),
 async () => {
   // Each paper's width and height within the print's margins of 1.5 cm,
   // at 96 px an inch.

@@ -368,7 +368,7 @@ test('the rare paths: a copy that the browser refuses, a picture that ' +
     navigator.clipboard.writeText = () => Promise.reject(new Error('no'));
     document.execCommand = () => false;
   });
-  await page.click('#copy-command');
+  await support.press(page, '#copy-command');
   await page.waitForFunction(() =>
     document.getElementById('copied').textContent !== '');
   assert.equal(await page.$eval('#copied', (words) => words.textContent),
@@ -389,10 +389,11 @@ test('the rare paths: a copy that the browser refuses, a picture that ' +
     crossing: false, busy: 'false', planning: '' });
   assert.equal(await page.$eval('#crossing', (box) => box.innerHTML),
     crossing);
-  // The parser's own report on the broken picture carries a style, which
-  // the policy refuses; nothing else may.
+  // Chromium's parser's own report on the broken picture carries a style,
+  // which the policy refuses; Firefox's carries none, and nothing else may.
   assert.deepEqual([...new Set(await page.evaluate(() =>
-    window.breaches.splice(0)))], ['style-src-attr inline']);
+    window.breaches.splice(0)))],
+  support.engine === 'chromium' ? ['style-src-attr inline'] : []);
 
   // A script error mid-update: the page is not left busy, says what went
   // wrong, and shows no plan under the form's new group.
