@@ -356,3 +356,64 @@ async () => {
     await page.close();
   }
 });
+
+test('in a dark room the page is dark, each of its words at least 4.5:1 ' +
+  'against its ground, and the picture keeps its light ground',
+support.chromiumOnly(testLimit, 'emulates a dark colour scheme'),
+async () => {
+  const parts = ['header h1', 'header p', '.hint', 'label', 'legend',
+    'button', '#plan-button', 'input', '#totals p', '#step-trips p',
+    '#banks p', 'caption', 'thead th', 'tbody td', 'tr[aria-current] td',
+    '#refusal-words', '.problem', 'figcaption'];
+  for (const scheme of ['light', 'dark']) {
+    const opened = await support.openPage(session,
+      `#${sixNamed}&plan=both&step=2`);
+    await opened.page.emulateMediaFeatures([
+      { name: 'prefers-color-scheme', value: scheme }]);
+    // A refusal and a field's problem, to be seen as well.
+    await opened.page.evaluate(() => {
+      document.getElementById('refusal-words').textContent = 'words';
+      document.getElementById('refusal').hidden = false;
+      const problem = document.getElementById('times-problem');
+      problem.textContent = 'words';
+      problem.hidden = false;
+    });
+    const found = await opened.page.evaluate((selectors) => {
+      const rgb = (text) => text.match(/[\d.]+/g).map(Number);
+      const luminance = ([r, g, b]) => {
+        const linear = (c) => {
+          const v = c / 255;
+          return v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+        };
+        return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+      };
+      const ground = (element) => {
+        for (let at = element; at !== null; at = at.parentElement) {
+          const colour = rgb(getComputedStyle(at).backgroundColor);
+          if (colour.length === 3 || colour[3] > 0) return colour.slice(0, 3);
+        }
+        return rgb(getComputedStyle(document.documentElement)
+          .backgroundColor).slice(0, 3);
+      };
+      const ratio = (a, b) => {
+        const [light, dark] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+        return (light + 0.05) / (dark + 0.05);
+      };
+      const pairs = selectors.map((selector) => {
+        const element = document.querySelector(selector);
+        if (element === null) return [selector, null];
+        return [selector, ratio(rgb(getComputedStyle(element).color),
+          ground(element))];
+      });
+      return { pairs, page: luminance(ground(document.body)),
+        picture: luminance(ground(document.querySelector('#picture svg'))) };
+    }, parts);
+    for (const [selector, ratio] of found.pairs) {
+      assert.ok(ratio !== null && ratio >= 4.5,
+        `${scheme}: ${selector} at ${ratio}:1`);
+    }
+    assert.equal(found.page < 0.1, scheme === 'dark', `${scheme}: the page`);
+    assert.ok(found.picture > 0.9, `${scheme}: the picture's ground`);
+    await opened.page.close();
+  }
+});

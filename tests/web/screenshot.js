@@ -6,7 +6,8 @@
 //
 // Given a FOLDER too, it also writes there the views that a class meets,
 // to be looked at: a phone (360 by 800), a laptop (1280 by 800) and a
-// projector (1920 by 1080), the picture shown to a room, and a print on
+// projector (1920 by 1080), the picture shown to a room, a dark room's
+// page, and a print on
 // A4 (as a PDF, and as its screen's image).
 //
 // Usage: node tests/web/screenshot.js PAGE OUTPUT.png [FOLDER]
@@ -19,13 +20,16 @@ const views = [
   ['laptop-1280x800', '&step=2', { width: 1280, height: 800 }],
   ['projector-1920x1080', '&step=2', { width: 1920, height: 1080 }],
   ['room-1280x800', '&step=2&present=1', { width: 1280, height: 800 }],
+  ['dark-1280x800', '&step=2', { width: 1280, height: 800 }, 'dark'],
 ];
 const group = '#capacity=3&times=1,2,11,13,16&plan=both';
 
 async function writeViews(support, session, folder) {
   fs.mkdirSync(folder, { recursive: true });
-  for (const [name, link, window] of views) {
+  for (const [name, link, window, scheme = 'light'] of views) {
     const opened = await support.openPage(session, `${group}${link}`, window);
+    await opened.page.emulateMediaFeatures([
+      { name: 'prefers-color-scheme', value: scheme }]);
     const file = path.join(folder, `${name}.png`);
     fs.writeFileSync(file, await opened.page.screenshot());
     console.log(file);
