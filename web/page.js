@@ -562,6 +562,7 @@ function showFailure(error) {
 // ('replace'), whose group the form then shows, to be corrected there.  An
 // answer that comes after a newer view was asked for is dropped.
 async function show(view, mode, notes = []) {
+  stopPlay();
   const ticket = ++latest;
   setBusy(true);
   try {
@@ -602,6 +603,35 @@ function followStepInLink() {
   };
   if (wait <= 0) write();
   else stepLinkTimer = setTimeout(write, wait);
+}
+
+let playTimer = null; // steps on while the plan plays
+
+// Stops playing the plan, if it plays.
+function stopPlay() {
+  if (playTimer === null) return;
+  clearInterval(playTimer);
+  playTimer = null;
+  byId('play').textContent = 'Play';
+  byId('play').setAttribute('aria-pressed', 'false');
+}
+
+// Plays the plan from the step shown, or from the start where it has
+// ended, a trip at the pace chosen, until its last trip.  A step is drawn
+// at once, never moved to, so that the play has no motion to reduce.
+function startPlay() {
+  if (shown === null || playTimer !== null) return;
+  if (shown.view.step >= lastStep()) setStep(0);
+  byId('play').textContent = 'Stop';
+  byId('play').setAttribute('aria-pressed', 'true');
+  playTimer = setInterval(() => {
+    if (shown === null || shown.view.step >= lastStep()) {
+      stopPlay();
+      return;
+    }
+    setStep(shown.view.step + 1);
+    if (shown.view.step >= lastStep()) stopPlay();
+  }, Number(byId('pace').value));
 }
 
 // Steps in place: the history entry is corrected, not added to.
@@ -663,6 +693,10 @@ const stepKeys = {
 // to the control that has the focus; P shows the picture only, or the whole
 // page again, and Esc leaves the picture only.
 function onKey(event) {
+  // Any key stops the play, but those that press the Play button, whose
+  // click stops it anyway.
+  if (event.target !== byId('play') ||
+      (event.key !== 'Enter' && event.key !== ' ')) stopPlay();
   if (shown === null || event.altKey || event.ctrlKey || event.metaKey) {
     return;
   }
@@ -722,6 +756,13 @@ function wire() {
   byId('step-next').addEventListener('click',
     () => setStep(shown.view.step + 1));
   byId('step-last').addEventListener('click', () => setStep(Infinity));
+  byId('play').addEventListener('click',
+    () => (playTimer === null ? startPlay() : stopPlay()));
+  byId('pace').addEventListener('change', () => {
+    if (playTimer === null) return;
+    stopPlay();
+    startPlay();
+  });
   byId('present').addEventListener('click',
     () => setPresenting(!shown.view.present));
   document.addEventListener('keydown', onKey);

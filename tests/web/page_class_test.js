@@ -417,3 +417,40 @@ async () => {
     await opened.page.close();
   }
 });
+
+test('Play steps through the trips at the pace chosen and stops at the ' +
+  'end, or at any key', testLimit, async () => {
+  const link = `#${six}&plan=shortest`;
+  const opened = await support.openPage(session, `${link}&step=9`);
+  const { page } = opened;
+  assert.equal(await page.$eval('#step', (slider) => slider.max), '9');
+  const state = () => page.evaluate(() => [
+    document.getElementById('play').getAttribute('aria-pressed'),
+    document.getElementById('play').textContent, location.hash]);
+  await page.select('#pace', '400');
+  // From the end, a play starts again at the start and ends at the end.
+  await page.click('#play');
+  await support.waitForHash(page, `${link}&step=1`);
+  await support.waitForHash(page, `${link}&step=9`);
+  await page.waitForFunction(() =>
+    document.getElementById('play').getAttribute('aria-pressed') === 'false');
+  assert.deepEqual(await state(), ['false', 'Play', `${link}&step=9`]);
+
+  // A key stops it where it is: no step comes after, in a wait of more
+  // than twice the pace.
+  await page.click('#step-first');
+  await page.click('#play');
+  await support.waitForHash(page, `${link}&step=1`);
+  await page.keyboard.press('Shift');
+  const [pressed, words, stopped] = await state();
+  assert.deepEqual([pressed, words], ['false', 'Play'], stopped);
+  await new Promise((resolve) => { setTimeout(resolve, 1000); });
+  assert.equal((await state())[2], stopped);
+  // Space on the button starts the play, and again stops it.
+  await page.focus('#play');
+  await page.keyboard.press(' ');
+  assert.deepEqual((await state()).slice(0, 2), ['true', 'Stop']);
+  await page.keyboard.press(' ');
+  assert.deepEqual((await state()).slice(0, 2), ['false', 'Play']);
+  await support.assertStayedInFile(assert, opened);
+});
