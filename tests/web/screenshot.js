@@ -1,5 +1,5 @@
 // Takes the README's screenshot of the page: both plans of the README's
-// group, stepped to a middle trip, in Chromium at 1280 px wide.  Fails
+// group, stepped to a middle trip, in Chromium at 1280 by 800.  Fails
 // unless the screenshot shows the picture: each lane's rect must have the
 // fill its class declares where it is sampled.  Fonts differ from machine
 // to machine, so the bytes are not compared.
@@ -52,7 +52,8 @@ async function main(page, output, folder) {
   const session = await support.startBrowser();
   try {
     const opened = await support.openPage(session,
-      '#capacity=3&times=1,2,11,13,16&plan=both&step=2');
+      '#capacity=3&times=1,2,11,13,16&plan=both&step=2',
+      { width: 1280, height: 800 });
     const svgText = await opened.page.$eval('#picture svg',
       (svg) => svg.outerHTML);
     const { sampled, faults, png } =
