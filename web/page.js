@@ -138,11 +138,11 @@ function sizePicture(svg, room) {
   if (!(width > 0)) return;
   const usual = `calc(${width}px * var(--picture-scale))`;
   if (room === null || !(height > 0)) {
-    svg.style.width = usual;
+    setStyle(svg, 'width', usual);
     return;
   }
   const grown = Math.min(room.width / width, room.height / height) * width;
-  svg.style.width = `max(${Math.floor(grown)}px, ${usual})`;
+  setStyle(svg, 'width', `max(${Math.floor(grown)}px, ${usual})`);
 }
 
 // Builds the program's picture from its pieces (picture_pieces.js) in a
@@ -292,23 +292,31 @@ function renderStep() {
   keepMarkInView();
 }
 
+// Sets `element`'s style `name` to `value`, unless it holds it already.
+function setStyle(element, name, value) {
+  if (element.style[name] !== value) element.style[name] = value;
+}
+
 // Caps the picture's frame to the window below its top, so that a large
 // picture scrolls in its frame beside the step's controls.
 function fitFrame() {
   const frame = byId('picture');
   const bar = byId('step-bar');
-  const root = document.documentElement.style;
   let room;
+  let barHeight = 0;
   if (getComputedStyle(bar).position === 'sticky') {
     // The step's bar stays at the top of the window, over what scrolls.
-    root.setProperty('--bar-height', `${Math.ceil(bar.offsetHeight)}px`);
-    room = window.innerHeight - bar.offsetHeight - 8;
+    barHeight = Math.ceil(bar.offsetHeight);
+    room = window.innerHeight - barHeight - 8;
   } else {
-    root.setProperty('--bar-height', '0px');
     const top = frame.getBoundingClientRect().top + window.scrollY;
     room = Math.max(window.innerHeight - top - 8, 0.45 * window.innerHeight);
   }
-  root.setProperty('--frame-room', `${Math.floor(room)}px`);
+  // Set on the elements themselves, and only when they change: a property
+  // set on the root would have the browser restyle every element of a
+  // large picture and its tables.
+  setStyle(frame, 'maxHeight', `${Math.floor(room)}px`);
+  setStyle(byId('figure'), 'scrollMarginTop', `${barHeight}px`);
   if (shown === null) return;
   // The frame's border is 1px on each side.
   sizePicture(shown.svg, shown.view.present

@@ -454,3 +454,41 @@ test('Play steps through the trips at the pace chosen and stops at the ' +
   assert.deepEqual((await state()).slice(0, 2), ['false', 'Play']);
   await support.assertStayedInFile(assert, opened);
 });
+
+test('a large picture scrolls in a frame no taller than the window, which ' +
+  'keeps the trip reached in view', testLimit, async () => {
+  const times = Array.from({ length: 60 }, (_, k) => k % 13 + 1).join(',');
+  for (const [width, height] of [[1280, 800], [360, 800]]) {
+    const opened = await support.openPage(session,
+      `#capacity=2&times=${times}&plan=greedy&step=0`, { width, height });
+    const { page } = opened;
+    const name = `${width}x${height}`;
+    const seen = () => page.evaluate(() => {
+      const frame = document.getElementById('picture');
+      const room = frame.getBoundingClientRect();
+      const marks = [...frame.querySelectorAll('.step-mark')];
+      // Before the first trip, there is no trip to keep in view.
+      const inside = marks.length === 0 ? null : marks.every((mark) => {
+        const box = mark.getBoundingClientRect();
+        return box.left >= room.left && box.right <= room.right &&
+          box.top >= room.top && box.bottom <= room.bottom;
+      });
+      return { inside, height: room.height, window: window.innerHeight,
+        scrolls: frame.scrollWidth > frame.clientWidth ||
+          frame.scrollHeight > frame.clientHeight };
+    });
+    await page.focus('#step-next');
+    for (const key of ['End', 'ArrowLeft', 'Home', 'ArrowRight']) {
+      const before = await page.evaluate(() => location.hash);
+      await page.keyboard.press(key);
+      await page.waitForFunction((old) => location.hash !== old,
+        { timeout: support.waitLimit }, before);
+      const state = await seen();
+      assert.ok(state.scrolls, `${name}: the frame scrolls`);
+      assert.ok(state.height <= state.window, `${name}: ${JSON.stringify(state)}`);
+      assert.equal(state.inside, key === 'Home' ? null : true,
+        `${name} after ${key}: ${JSON.stringify(state)}`);
+    }
+    await support.assertStayedInFile(assert, opened);
+  }
+});
