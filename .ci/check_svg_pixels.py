@@ -4,7 +4,10 @@ and checks that at the centre of every lane's rect wide enough to sample, the
 rendered pixel has the fill that the rect's class declares: so nothing covers
 a lane, and what the markup says is what a person sees.  The marks over trips
 too short to see are sampled the same way, and a rect's centre that a mark
-is drawn over is left to the mark.
+is drawn over is left to the mark.  Seen in greyscale, every pixel sampled
+of the start bank, in the lanes, their marks and the key, stands apart from
+every one of the far bank by a contrast of 3:1 at least, so that no state
+is told by colour alone.
 
 Run as: check_svg_pixels.py PROGRAM README_PICTURE...
 """
@@ -120,11 +123,30 @@ def sample(rect):
     return width, x, y
 
 
+def luminance(pixel):
+    """The relative luminance of an sRGB pixel: its grey in greyscale."""
+    linear = [c / 255 / 12.92 if c <= 10 else ((c / 255 + 0.055) / 1.055)
+              ** 2.4 for c in pixel]
+    return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+
+
+def bank_contrast(greys):
+    """The least contrast between a grey of one bank and one of the other."""
+    lighter, darker = sorted(greys.values(), key=min, reverse=True)
+    return (min(lighter) + 0.05) / (max(darker) + 0.05)
+
+
 def check_pixels(root, rows, renderer):
     """Returns how many lane rects and how many marks were sampled, and what
     was wrong."""
     fills = declared_fills(root)
     sampled, marks_sampled, faults = 0, 0, []
+    greys = {"start": [], "far": []}
+    for swatch in root.find(SVG + 'g[@class="key"]').findall(SVG + "rect"):
+        bank = swatch.get("class")[len("key-"):]
+        if bank in greys:
+            _, x, y = sample(swatch)
+            greys[bank].append(luminance(rows[y][x]))
     for person in root.iter(SVG + "g"):
         if person.get("class") != "person":
             continue
@@ -147,6 +169,12 @@ def check_pixels(root, rows, renderer):
                 sampled += 1
             if not matches(pixel, fills[kind]):
                 faults.append(f"{renderer}: {kind} at ({x}, {y}) is {pixel}")
+            bank = kind.split("-")[-1]
+            if bank in greys:
+                greys[bank].append(luminance(pixel))
+    if all(greys.values()) and bank_contrast(greys) < 3:
+        faults.append(f"{renderer}: in greyscale the banks differ by "
+                      f"{bank_contrast(greys):.2f}:1 only")
     return sampled, marks_sampled, faults
 
 
@@ -239,6 +267,9 @@ def main():
                 ("returns of 0.0003 px", ["-c", "2", "1", "1000000", "1000000",
                                           "999999"], True),
                 ("trips of 0.008 px", ["-c", "2", "1", "2", "5", "100000"],
+                 True),
+                ("thin trips crowded at the end",
+                 ["-c", "4"] + [str(t) for t in range(1, 10)] + ["1000000"],
                  True),
                 ("50 people in columns, explained",
                  ["--compare", "--explain", "--axis=trips", "-c", "2"] + times,

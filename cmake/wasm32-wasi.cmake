@@ -9,6 +9,20 @@ set(CMAKE_SYSTEM_PROCESSOR wasm32)
 # Platform/WASI.cmake beside this file, for a CMake that has none.
 list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
 
+# The tools are looked for first, so that a machine without them stops
+# here with words that say what to install: a configure that failed later,
+# at the compiler, would have cached that compiler's flags empty, and a
+# second one, after the install, would keep them and build the module
+# without optimisation.
+find_program(RIVER_CROSSING_WASI_CXX clang++-14)
+find_program(RIVER_CROSSING_WASI_AR llvm-ar-14)
+if(NOT RIVER_CROSSING_WASI_CXX OR NOT RIVER_CROSSING_WASI_AR)
+  message(FATAL_ERROR "The WebAssembly build needs clang-14 and clang++-14 "
+    "(Debian's clang), llvm-ar-14 (llvm-14), lld-14, wasi-libc, "
+    "libc++-14-dev-wasm32 and libclang-rt-14-dev-wasm32; install them and "
+    "run the same command again.")
+endif()
+
 set(CMAKE_C_COMPILER clang-14)
 set(CMAKE_CXX_COMPILER clang++-14)
 set(CMAKE_C_COMPILER_TARGET wasm32-wasi)

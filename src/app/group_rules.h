@@ -34,8 +34,9 @@ enum class refusal_kind {
   empty,
   too_long,  // more than max_name_bytes
   not_utf8,
-  holds_whitespace,  // ASCII whitespace
-  holds_control,     // a control character: C0, DEL or C1
+  holds_whitespace,    // ASCII whitespace
+  holds_control,       // a control character: C0, DEL or C1
+  holds_noncharacter,  // U+FDD0 to U+FDEF, or U+nFFFE or U+nFFFF
   holds_comma,
   begins_with_dash,
   begins_with_hash,
@@ -116,6 +117,9 @@ struct group_outcome {
   group_verdict verdict;
   refusal refused;  // for group_verdict::refused only
 };
+
+// The range of a time for a plan of this mode: from 0 for a shortest plan.
+value_range time_range(plan_mode mode);
 
 // Reads and checks the number of people, then the capacity as a number, a
 // boat of one, the number of people's range (1 to the source's

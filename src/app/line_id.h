@@ -14,6 +14,7 @@ constexpr int32_t max_id_bytes = 64;
 // Why a line is refused for its id, or none.
 enum class id_fault {
   none,
+  empty,              // the line begins with a comma, which ends it at once
   too_long,           // more than max_id_bytes bytes
   not_utf8,           // not valid UTF-8
   control_character,  // U+0000 to U+001F, U+007F or U+0080 to U+009F

@@ -26,11 +26,11 @@ const char style[] =
     ".trip,.cycle-label{text-anchor:middle}\n"
     ".cycle-label,.reason{font-size:12px}\n"
     ".cycle{stroke:#ffffff;stroke-width:1}\n"
-    ".cycle-escort{fill:#e6e6e6}\n"
-    ".cycle-shuttle{fill:#dfe7f1}\n"
+    ".cycle-escort,.key-escort{fill:#e6e6e6}\n"
+    ".cycle-shuttle,.key-shuttle{fill:#dfe7f1}\n"
     ".total{font-weight:bold;fill:#b3261e}\n"
-    ".start,.key-start{fill:#ebe3cc}\n"
-    ".far,.key-far{fill:#cde5c3}\n"
+    ".start,.key-start,.mark-start{fill:#ebe3cc}\n"
+    ".far,.key-far,.mark-far{fill:#4e8a43}\n"
     ".go,.key-go,.mark-go{fill:#2f6db3}\n"
     ".return,.key-return,.mark-return{fill:#c9731d}\n"
     ".mark{stroke:#ffffff;stroke-width:1}\n"
@@ -71,6 +71,21 @@ const struct {
            {"key-go", "going across", 1},
            {"key-return", "coming back", -1},
            {"key-far", "on the far bank", 0}};
+// What the band of the greedy cycles shows, each way of a cycle with its
+// colour, on a row of its own under the rest of the key.
+const struct {
+  const char* kind;
+  const char* words;
+} band_key[] = {
+    {"key-escort",
+     "escort: the fastest goes with the slowest and comes back "
+     "alone"},
+    {"key-shuttle",
+     "shuttle: the fastest cross first and come back one by "
+     "one, the slowest together"},
+};
+constexpr int32_t band_key_rows =
+    static_cast<int32_t>(sizeof band_key / sizeof band_key[0]);
 // Three chevrons, as far in from either edge.
 constexpr int32_t swatch_width =
     2 * svg_chevron_pitch + svg_chevron_width + 2 * svg_chevron_inset;
@@ -80,37 +95,69 @@ int32_t key_item_width(const char* words) {
   return swatch_width + 8 + text_width(length, label_size) + 24;
 }
 
-int32_t key_width() {
+int32_t key_width(bool banded) {
   int32_t width = svg_margin;
   for (const auto& item : key) width += key_item_width(item.words);
+  if (!banded) return width;
+  for (const auto& item : band_key) {
+    const int32_t row = svg_margin + key_item_width(item.words);
+    width = width > row ? width : row;
+  }
   return width;
 }
 
-void write_key(output* out) {
+// Writes a swatch of the kind, its top at y, with its words after it.
+void write_swatch(output* out, const char* kind, const char* words, int32_t x,
+                  int32_t y) {
+  out->write("<rect class=\"");
+  out->write_text(kind);
+  out->write("\" x=\"");
+  out->write_number(x);
+  out->write("\" y=\"");
+  out->write_number(y);
+  out->write("\" width=\"");
+  out->write_number(swatch_width);
+  out->write("\" height=\"24\"/><text x=\"");
+  out->write_number(x + swatch_width + 8);
+  out->write("\" y=\"");
+  out->write_number(y + 18);
+  out->write("\">");
+  out->write_text(words);
+  out->write("</text>");
+  out->end_line();
+}
+
+// A picture with a band of cycles has its key's rows for them as well.
+void write_key(output* out, bool banded) {
   out->write("<g class=\"key\">");
   out->end_line();
   int32_t x = svg_margin;
   for (const auto& item : key) {
-    out->write("<rect class=\"");
-    out->write_text(item.kind);
-    out->write("\" x=\"");
-    out->write_number(x);
-    out->write("\" y=\"4\" width=\"");
-    out->write_number(swatch_width);
-    out->write("\" height=\"24\"/><text x=\"");
-    out->write_number(x + swatch_width + 8);
-    out->write("\" y=\"22\">");
-    out->write_text(item.words);
-    out->write("</text>");
-    out->end_line();
+    write_swatch(out, item.kind, item.words, x, 4);
     if (item.chevrons != 0) {
       write_chevrons(out, item.chevrons > 0, svg_box{x, swatch_width, 0}, 4,
                      svg_cover{nullptr, 0, 0});
     }
     x += key_item_width(item.words);
   }
+  if (banded) {
+    for (int32_t row = 0; row < band_key_rows; ++row) {
+      write_swatch(out, band_key[row].kind, band_key[row].words, svg_margin,
+                   (row + 1) * svg_row + 4);
+    }
+  }
   out->write("</g>");
   out->end_line();
+}
+
+// Whether a plan shown draws the band of its greedy cycles.
+bool has_band(const shown_plan* plans, int32_t count) {
+  for (int32_t k = 0; k < count; ++k) {
+    if (plans[k].reasons != nullptr && plans[k].reasons->cycle_count > 0) {
+      return true;
+    }
+  }
+  return false;
 }
 
 void write_root(output* out, int64_t width, int64_t height,
@@ -160,7 +207,8 @@ svg_text picture_title(const crossing_group& group, const shown_plan* plans,
                        int32_t count) {
   if (count == 1) return plan_heading(group, plans[0]);
   svg_text line{{}, 0};
-  add_plan_name(&line, &plans[0].mode, count);
+  const plan_mode modes[2] = {plans[0].mode, plans[1].mode};
+  add_plan_name(&line, modes, count);
   add_group_size(&line, group.people, group.capacity);
   add_words(&line, ", totals ");
   add_number(&line, plans[0].total);
@@ -182,7 +230,7 @@ int64_t picture_width(const crossing_group& group, const shown_plan* plans,
                       const svg_text& difference) {
   int64_t width = pixel_x(frame.scale, frame.axis_end) + 1 +
                   frame.tick_gap / 2 + svg_margin;
-  width = larger(width, key_width());
+  width = larger(width, key_width(frame.explained && has_band(plans, count)));
   for (int32_t k = 0; k < count; ++k) {
     width = larger(width, heading_room(plan_heading(group, plans[k])));
     if (frame.explained) {
@@ -194,11 +242,11 @@ int64_t picture_width(const crossing_group& group, const shown_plan* plans,
 }
 
 // The row under the key that says how the two plans differ.
-void write_difference(output* out, const svg_text& line) {
+void write_difference(output* out, const svg_text& line, int32_t row) {
   out->write("<text class=\"difference\" x=\"");
   out->write_number(svg_margin);
   out->write("\" y=\"");
-  out->write_number(svg_row + 22);
+  out->write_number(row * svg_row + 22);
   out->write("\">");
   out->write(line.text, line.length);
   out->write("</text>");
@@ -212,17 +260,19 @@ void write_svg(output* out, const crossing_group& group,
   const svg_frame frame = make_svg_frame(group, plans, count, axis);
   svg_text difference{{}, 0};
   if (count == 2) add_difference(&difference, plans);
-  // The key's row, and with both plans a row under it that says how they
-  // differ.
-  const int32_t head_rows = count == 2 ? 2 : 1;
+  // The key's rows, and with both plans a row under them that says how
+  // they differ.
+  const bool banded = frame.explained && has_band(plans, count);
+  const int32_t key_rows = banded ? 1 + band_key_rows : 1;
+  const int32_t head_rows = count == 2 ? key_rows + 1 : key_rows;
   const int32_t plan_height = plan_rows(group.people, frame.explained);
   const int32_t rows = head_rows + count * plan_height;
   write_root(out, picture_width(group, plans, count, frame, difference),
              rows * svg_row + 8, picture_title(group, plans, count), style);
   write_scale(out, frame);
   write_page(out);
-  write_key(out);
-  if (count == 2) write_difference(out, difference);
+  write_key(out, banded);
+  if (count == 2) write_difference(out, difference, key_rows);
   for (int32_t k = 0; k < count; ++k) {
     const int32_t top = (head_rows + k * plan_height) * svg_row;
     write_svg_plan(out, group, plans[k], frame, top);

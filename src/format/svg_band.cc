@@ -35,8 +35,9 @@ int32_t length_of(const char* words) {
   return static_cast<int32_t>(std::strlen(words));
 }
 
-// How a cycle's label reads at its fullest, "shuttle 15 < escort 17", the
-// kept plan first; a tie reads "escort 2 = shuttle 2".
+// How a cycle's label reads at its fullest, "shuttle 15 < escort 17,
+// shuttle kept", the kept plan first; a tie reads "escort 2 = shuttle 2,
+// escort kept", so that a print, which has no titles, still says which.
 struct cycle_label {
   plan_kind kept;
   int64_t kept_cost;
@@ -52,8 +53,9 @@ cycle_label label_of(const cycle_reason& cycle) {
 }
 
 int32_t full_length(const cycle_label& label) {
-  return length_of(cycle_name(label.kept)) + digit_count(label.kept_cost) +
-         length_of(cycle_name(label.other)) + digit_count(label.other_cost) + 5;
+  return 2 * length_of(cycle_name(label.kept)) + digit_count(label.kept_cost) +
+         length_of(cycle_name(label.other)) + digit_count(label.other_cost) +
+         12;
 }
 
 void write_full(output* out, const cycle_label& label) {
@@ -64,6 +66,9 @@ void write_full(output* out, const cycle_label& label) {
   out->write_text(cycle_name(label.other));
   out->write(" ");
   out->write_number(label.other_cost);
+  out->write(", ");
+  out->write_text(cycle_name(label.kept));
+  out->write(" kept");
 }
 
 // Where a cycle goes along the axis.

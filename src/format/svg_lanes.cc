@@ -74,10 +74,9 @@ void write_wait(output* out, bool far, const svg_scale& scale,
 // The trips of one person, where they are in the list and when they begin
 // by the clock, which their titles name.
 struct person_trips {
-  svg_lane_trips lane;
+  int32_t count;
   int32_t trips[max_trips];
   int64_t clocks[max_trips];
-  const svg_track* track;
 };
 
 // As the table's row: "Trip 3 -> 10 5: takes 10, clock 13", or with names
@@ -108,75 +107,125 @@ void write_title(output* out, const crossing_group& group,
   out->end_line();
 }
 
-// The chevrons of a trip keep clear of the lane's marks, so that each one
-// that shows is whole.
+// Every lane has a mark wherever the plan has one, so the chevrons of a
+// trip keep clear of all of them, and each one that shows is whole.
 void write_trip(output* out, const crossing_group& group, const trip_list& list,
-                const person_trips& person, int32_t k, const svg_scale& scale,
+                const svg_track& track, const person_trips& person, int32_t k,
+                const svg_scale& scale, const svg_trip_marks& marks,
                 int32_t y) {
   const int32_t i = person.trips[k];
-  const int64_t from = person.track->at[i];
-  const int64_t to = person.track->at[i + 1];
+  const int64_t from = track.at[i];
+  const int64_t to = track.at[i + 1];
   const bool go = list.trips[i].way == trip_way::go;
   open_rect(out, go ? "go" : "return", scale, {from, to}, y);
   write_title(out, group, list, person, k);
   const int64_t one = power_of_ten(scale.decimals);
   const svg_box box{scale.left * one + from * scale.units,
                     (to - from) * scale.units, scale.decimals};
-  const svg_lane_trips& lane = person.lane;
   write_chevrons(out, go, box, y,
-                 svg_cover{lane.mark_lefts, lane.marks, lane.mark_width});
+                 svg_cover{marks.mark_lefts, marks.marks, marks.mark_width});
 }
 
-// Finds the person's trips, and which of them get marks where.
-void find_trips(const trip_list& list, const svg_scale& scale,
-                const svg_stretch& axis, int32_t place, person_trips* person) {
-  svg_lane_trips& lane = person->lane;
-  const svg_track& track = *person->track;
-  lane.count = 0;
+// Finds the person's trips.
+void find_trips(const trip_list& list, int32_t place, person_trips* person) {
+  person->count = 0;
   int64_t clock = 0;
   for (int32_t i = 0; i < list.length; ++i) {
     if (aboard(list, list.trips[i], place)) {
-      const int32_t k = lane.count++;
-      lane.spans[k] = {milli_x(scale, 2 * track.at[i]),
-                       milli_x(scale, 2 * track.at[i + 1])};
-      lane.narrow[k] =
-          narrower_than(scale, track.at[i + 1] - track.at[i], svg_marked_below);
+      const int32_t k = person->count++;
       person->trips[k] = i;
       person->clocks[k] = clock;
     }
     clock += trip_duration(list, i);
   }
-  mark_lane(&lane,
-            {milli_x(scale, 0), milli_x(scale, 2 * track.at[list.length])},
-            axis);
 }
 
-void write_marks(output* out, const crossing_group& group,
-                 const trip_list& list, const person_trips& person, int32_t y) {
-  const svg_lane_trips& lane = person.lane;
-  const svg_cover none{nullptr, 0, 0};
-  int32_t mark = 0;
-  for (int32_t k = 0; k < lane.count; ++k) {
-    if (!lane.marked[k]) continue;
-    const int32_t i = person.trips[k];
-    const int64_t left = lane.mark_lefts[mark++];
-    const bool go = list.trips[i].way == trip_way::go;
-    if (go) {
-      out->write("<rect class=\"mark mark-go\" x=\"");
-    } else {
-      out->write("<rect class=\"mark mark-return\" x=\"");
-    }
-    write_decimal(out, svg_decimal{left, 3});
-    out->write("\" y=\"");
-    out->write_number(y);
-    out->write("\" width=\"");
-    write_decimal(out, svg_decimal{lane.mark_width, 3});
-    out->write("\" height=\"");
-    out->write_number(svg_lane_height);
-    out->write("\"");
-    write_title(out, group, list, person, k);
-    write_chevrons(out, go, svg_box{left, lane.mark_width, 3}, y, none);
+// Finds which of the plan's trips get marks, and where.
+void find_marks(const trip_list& list, const svg_track& track,
+                const svg_scale& scale, const svg_stretch& axis,
+                svg_trip_marks* marks) {
+  marks->count = list.length;
+  for (int32_t i = 0; i < list.length; ++i) {
+    marks->spans[i] = {milli_x(scale, 2 * track.at[i]),
+                       milli_x(scale, 2 * track.at[i + 1])};
+    marks->narrow[i] =
+        narrower_than(scale, track.at[i + 1] - track.at[i], svg_marked_below);
   }
+  mark_trips(marks,
+             {milli_x(scale, 0), milli_x(scale, 2 * track.at[list.length])},
+             axis);
+}
+
+// Writes a rect of thousandths of a pixel up to its end.  Its place and
+// width come in the order that SVG writes them.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
+void open_mark(output* out, const char* kind, int64_t left, int64_t width,
+               int32_t y) {
+  out->write("<rect class=\"mark ");
+  out->write_text(kind);
+  out->write("\" x=\"");
+  write_decimal(out, svg_decimal{left, 3});
+  out->write("\" y=\"");
+  out->write_number(y);
+  out->write("\" width=\"");
+  write_decimal(out, svg_decimal{width, 3});
+  out->write("\" height=\"");
+  out->write_number(svg_lane_height);
+  out->write("\"");
+}
+
+// A stretch of marks on one bank, from left to right, not yet written.
+struct bank_marks {
+  bool open;
+  bool far;
+  int64_t left;
+  int64_t right;
+};
+
+void close_bank_marks(output* out, bank_marks* run, int32_t y) {
+  if (!run->open) return;
+  open_mark(out, run->far ? "mark-far" : "mark-start", run->left,
+            run->right - run->left, y);
+  out->write("/>");
+  out->end_line();
+  run->open = false;
+}
+
+// Where a mark of the plan stands, the lane shows what the person does in
+// that trip: the trip's own mark where the person is aboard, and the bank
+// the person waits on otherwise, one rect for marks that touch on one bank.
+void write_marks(output* out, const crossing_group& group,
+                 const trip_list& list, const person_trips& person,
+                 const svg_trip_marks& marks, int32_t y) {
+  const int64_t width = marks.mark_width;
+  bank_marks run{false, false, 0, 0};
+  bool far = false;
+  int32_t k = 0;
+  int32_t mark = 0;
+  for (int32_t i = 0; i < list.length; ++i) {
+    const bool on_board = k < person.count && person.trips[k] == i;
+    const bool go = list.trips[i].way == trip_way::go;
+    if (marks.marked[i]) {
+      const int64_t left = marks.mark_lefts[mark++];
+      if (on_board) {
+        close_bank_marks(out, &run, y);
+        open_mark(out, go ? "mark-go" : "mark-return", left, width, y);
+        write_title(out, group, list, person, k);
+        write_chevrons(out, go, svg_box{left, width, 3}, y,
+                       svg_cover{nullptr, 0, 0});
+      } else if (run.open && run.far == far && run.right == left) {
+        run.right = left + width;
+      } else {
+        close_bank_marks(out, &run, y);
+        run = bank_marks{true, far, left, left + width};
+      }
+    }
+    if (on_board) {
+      far = go;
+      ++k;
+    }
+  }
+  close_bank_marks(out, &run, y);
 }
 
 // "2: 13", the place and the time, or with names "Ann (13)".
@@ -206,26 +255,25 @@ void write_label(output* out, const crossing_group& group, int32_t place,
 // that they are drawn over them.
 void write_person(output* out, const crossing_group& group,
                   const trip_list& list, const svg_track& track,
-                  const svg_scale& scale, const svg_stretch& axis,
+                  const svg_scale& scale, const svg_trip_marks& marks,
                   int32_t place, int32_t row_top) {
   const int32_t y = row_top + svg_lane_inset;
   out->write("<g class=\"person\">");
   out->end_line();
   write_label(out, group, place, scale, row_top);
   person_trips person;
-  person.track = &track;
-  find_trips(list, scale, axis, place, &person);
+  find_trips(list, place, &person);
   int64_t waiting_since = 0;
   bool far = false;
-  for (int32_t k = 0; k < person.lane.count; ++k) {
+  for (int32_t k = 0; k < person.count; ++k) {
     const int32_t i = person.trips[k];
     write_wait(out, far, scale, {waiting_since, track.at[i]}, y);
-    write_trip(out, group, list, person, k, scale, y);
+    write_trip(out, group, list, track, person, k, scale, marks, y);
     far = list.trips[i].way == trip_way::go;
     waiting_since = track.at[i + 1];
   }
   write_wait(out, far, scale, {waiting_since, track.at[list.length]}, y);
-  write_marks(out, group, list, person, y);
+  write_marks(out, group, list, person, marks, y);
   out->write("</g>");
   out->end_line();
 }
@@ -288,8 +336,10 @@ void write_svg_lanes(output* out, const crossing_group& group,
                      int64_t axis_end) {
   write_labels_heading(out, group, scale, lanes_top);
   const svg_stretch axis{milli_x(scale, 0), milli_x(scale, 2 * axis_end)};
+  svg_trip_marks marks;
+  find_marks(list, track, scale, axis, &marks);
   for (int32_t place = 0; place < group.people; ++place) {
-    write_person(out, group, list, track, scale, axis, place,
+    write_person(out, group, list, track, scale, marks, place,
                  lanes_top + place * svg_row);
   }
 }

@@ -2,7 +2,9 @@
 // times as given, a label and rects that say where that person is from
 // clock 0 to the total, with a title on every trip that names it as the
 // table's row does, by name where the group has names, and a mark over
-// every trip too short to see.
+// every trip too short to see, at the same place on every lane: the trip's
+// own on the lanes of those aboard, and on the others the bank that their
+// person waits on meanwhile.
 
 #ifndef RIVER_CROSSING_FORMAT_SVG_LANES_H_
 #define RIVER_CROSSING_FORMAT_SVG_LANES_H_

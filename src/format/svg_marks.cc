@@ -8,7 +8,7 @@ int64_t smaller(int64_t a, int64_t b) { return a < b ? a : b; }
 constexpr int64_t seen_width = svg_marked_below * int64_t{1000};
 
 // Lays the marked trips' marks out, each wished on its trip's centre.
-void lay_out(svg_lane_trips* trips, const svg_stretch& lane,
+void lay_out(svg_trip_marks* trips, const svg_stretch& plan,
              const svg_stretch& axis) {
   int64_t centres[max_trips];
   trips->marks = 0;
@@ -20,13 +20,13 @@ void lay_out(svg_lane_trips* trips, const svg_stretch& lane,
   trips->mark_width = 0;
   if (trips->marks == 0) return;
   trips->mark_width =
-      lay_out_marks(centres, trips->marks, lane, axis, trips->mark_lefts);
+      lay_out_marks(centres, trips->marks, plan, axis, trips->mark_lefts);
 }
 
 // Marks the unmarked trips that the marks leave too little of; both go
 // left to right, so one pass over each takes them together.  Returns
 // whether it marked any.
-bool mark_hidden(svg_lane_trips* trips) {
+bool mark_hidden(svg_trip_marks* trips) {
   bool marked_any = false;
   int32_t first_mark = 0;
   for (int32_t k = 0; k < trips->count; ++k) {
@@ -57,10 +57,10 @@ bool mark_hidden(svg_lane_trips* trips) {
 // little as it must; from the right, those pushed past the end move back
 // left, which the width chosen leaves room for.
 int64_t lay_out_marks(const int64_t* centres, int32_t count,
-                      const svg_stretch& lane, const svg_stretch& axis,
+                      const svg_stretch& plan, const svg_stretch& axis,
                       int64_t* lefts) {
-  const bool lane_holds = lane.right - lane.left >= count * svg_mark_width;
-  const svg_stretch room = lane_holds ? lane : axis;
+  const bool plan_holds = plan.right - plan.left >= count * svg_mark_width;
+  const svg_stretch room = plan_holds ? plan : axis;
   const int64_t width =
       larger(svg_narrowest_mark,
              smaller(svg_mark_width, (room.right - room.left) / count));
@@ -78,11 +78,11 @@ int64_t lay_out_marks(const int64_t* centres, int32_t count,
 }
 
 // Each round marks one more trip at least, so it ends within count rounds.
-void mark_lane(svg_lane_trips* trips, const svg_stretch& lane,
-               const svg_stretch& axis) {
+void mark_trips(svg_trip_marks* trips, const svg_stretch& plan,
+                const svg_stretch& axis) {
   for (int32_t k = 0; k < trips->count; ++k) {
     trips->marked[k] = trips->narrow[k];
   }
-  lay_out(trips, lane, axis);
-  while (trips->marks > 0 && mark_hidden(trips)) lay_out(trips, lane, axis);
+  lay_out(trips, plan, axis);
+  while (trips->marks > 0 && mark_hidden(trips)) lay_out(trips, plan, axis);
 }

@@ -1,7 +1,9 @@
-// Where the marks of one lane go.  A trip too short to see at a picture's
-// own scale gets a mark on its lane as well, wide enough for a chevron and
-// centred on the trip where there is room.  The marks of one lane never
-// overlap, and where they cannot all be that wide they narrow together.
+// Where the marks of one plan go.  A trip too short to see at a picture's
+// own scale gets a mark as well, wide enough for a chevron and centred on
+// the trip where there is room; it stands at the same place on every lane,
+// so that a column of the picture shows one trip.  The marks of a plan
+// never overlap, stay in the order of their trips, and where they cannot
+// all be that wide they narrow together.
 
 #ifndef RIVER_CROSSING_FORMAT_SVG_MARKS_H_
 #define RIVER_CROSSING_FORMAT_SVG_MARKS_H_
@@ -24,18 +26,19 @@ struct svg_stretch {
   int64_t right;
 };
 
-// Lays out count marks, the k-th wished centred at centres[k], on the lane,
-// or on the whole axis where the lane cannot hold them all at full width.
-// Sets lefts[k] to the k-th mark's left edge; returns the marks' width.
-// REQUIRES: count >= 1; centres in order, within the lane; the lane within
+// Lays out count marks, the k-th wished centred at centres[k], within the
+// plan's stretch of the axis, or on the whole axis where the plan's stretch
+// cannot hold them all at full width.  Sets lefts[k] to the k-th mark's
+// left edge; returns the marks' width.
+// REQUIRES: count >= 1; centres in order, within the plan; the plan within
 // the axis, both from the same x; the axis holds count marks of
 // svg_narrowest_mark.
 int64_t lay_out_marks(const int64_t* centres, int32_t count,
-                      const svg_stretch& lane, const svg_stretch& axis,
+                      const svg_stretch& plan, const svg_stretch& axis,
                       int64_t* lefts);
 
-// The trips of one lane, in time order, and which of them get marks.
-struct svg_lane_trips {
+// The trips of one plan, in time order, and which of them get marks.
+struct svg_trip_marks {
   svg_stretch spans[max_trips];
   bool narrow[max_trips];  // narrower than svg_marked_below at exact scale
   int32_t count;
@@ -48,9 +51,10 @@ struct svg_lane_trips {
 // Marks every narrow trip, and then every trip that the marks would leave
 // less than svg_marked_below pixels of, until none is left so; a mark
 // hides no trip that way.  Sets marked, mark_lefts, marks and mark_width.
-// REQUIRES: spans in order, within the lane, which is within the axis, both
-// from the same x; the axis holds count marks of svg_narrowest_mark.
-void mark_lane(svg_lane_trips* trips, const svg_stretch& lane,
-               const svg_stretch& axis);
+// REQUIRES: spans in order, end to end, within the plan's stretch, which is
+// within the axis, all from the same x; the axis holds count marks of
+// svg_narrowest_mark.
+void mark_trips(svg_trip_marks* trips, const svg_stretch& plan,
+                const svg_stretch& axis);
 
 #endif  // RIVER_CROSSING_FORMAT_SVG_MARKS_H_

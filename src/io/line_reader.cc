@@ -26,6 +26,8 @@ bool is_separator(char c) {
   return separators.marked[static_cast<unsigned char>(c)];
 }
 
+bool is_blank(char c) { return c != ',' && is_separator(c); }
+
 }  // namespace
 
 // The mark may come over several reads; more is read only while the bytes
@@ -50,6 +52,8 @@ void line_reader::skip_byte_order_mark() {
 bool line_reader::next_line() {
   while (in_->fill()) {
     ++line_number_;
+    if (!in_->skip_while(is_blank)) return false;
+    comma_first_ = *in_->begin() == ',';
     if (!in_->skip_while(is_separator)) return false;
     const char first = *in_->begin();
     if (first != '\n' && first != '#') return true;

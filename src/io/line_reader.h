@@ -28,6 +28,9 @@ class line_reader {
   bool next_line();
   // The number of the line that next_line stopped at, counted from 1.
   int64_t line_number() const { return line_number_; }
+  // Whether the first byte of that line, after any blanks, is a comma: the
+  // separators before its first field are then no mere spacing.
+  bool comma_first() const { return comma_first_; }
   // Reads the line's next number; read_status::missing at its end.
   read_status next_number(int32_t* value);
   // Reads the line's next token as bytes, keeping its first room of them in
@@ -50,6 +53,7 @@ class line_reader {
 
   input* in_;
   int64_t line_number_ = 0;
+  bool comma_first_ = false;
 };
 
 #endif  // RIVER_CROSSING_IO_LINE_READER_H_

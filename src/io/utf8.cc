@@ -65,3 +65,22 @@ int32_t count_code_points(const char* text, int32_t length) {
   }
   return count;
 }
+
+// Decoded whole, since the noncharacters of the sixteen planes past the
+// first share no byte pattern short of the code point's own bits.
+bool holds_noncharacter(const char* text, int32_t length) {
+  for (int32_t at = 0; at < length;) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const int32_t size = sequence_length(lead);
+    uint32_t code = size == 1 ? lead : lead & (0x7fu >> size);
+    for (int32_t k = 1; k < size; ++k) {
+      code = (code << 6) |
+             (static_cast<unsigned char>(text[at + k]) & uint32_t{0x3f});
+    }
+    if ((code >= 0xfdd0 && code <= 0xfdef) || (code & 0xfffe) == 0xfffe) {
+      return true;
+    }
+    at += size;
+  }
+  return false;
+}

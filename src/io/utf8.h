@@ -17,4 +17,10 @@ bool is_valid_utf8(const char* text, int32_t length);
 // character.
 int32_t count_code_points(const char* text, int32_t length);
 
+// Whether the well-formed text[0, length) holds one of Unicode's
+// noncharacters, U+FDD0 to U+FDEF or the last two code points of a plane,
+// which XML 1.0 cannot carry even as references.
+// REQUIRES: is_valid_utf8(text, length).
+bool holds_noncharacter(const char* text, int32_t length);
+
 #endif  // RIVER_CROSSING_IO_UTF8_H_

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,9 +13,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/dialogue_cases.h"
@@ -501,6 +504,34 @@ TEST(PipedRunTest, CommandLines) {
        2,
        "",
        usage_error("option '--axis' needs a value")},
+      {{"--check", "--batch"},
+       2,
+       "",
+       usage_error("--check cannot be given with --batch")},
+      {{"--check", "--compare", "-c", "2", "1"},
+       2,
+       "",
+       usage_error("--check cannot be given with --compare")},
+      {{"--optimal", "--check", "-c", "2", "1"},
+       2,
+       "",
+       usage_error("--check cannot be given with --optimal")},
+      {{"--check", "--explain", "-c", "2", "1"},
+       2,
+       "",
+       usage_error("--check cannot be given with --explain")},
+      {{"--check", "--format=table", "-c", "2", "1"},
+       2,
+       "",
+       usage_error("--check writes text, json or svg only, not 'table'")},
+      {{"--check", "--format", "csv", "-c", "2", "1"},
+       2,
+       "",
+       usage_error("--check writes text, json or svg only, not 'csv'")},
+      {{"--check"},
+       2,
+       "",
+       usage_error("--check needs the group on the command line")},
       // The first --help or --version wins over what only the whole command
       // line shows, and over what follows it.
       {{"--help"}, 0, help_line, ""},
@@ -717,6 +748,56 @@ TEST(PipedRunTest, ABatchHoldsAsMuchMemoryForMoreGroups) {
   EXPECT_EQ(few.held_memory, many.held_memory);
 }
 
+// No line of a plan is held whole: a check of a million trips, or of lines
+// a megabyte long, holds as much memory once it has read them, to the page,
+// as one of a thousand trips.
+TEST(PipedRunTest, ACheckHoldsAsMuchMemoryForALongerPlan) {
+  if (!held_memory_known()) {
+    GTEST_SKIP() << "the program's own memory is not known here";
+  }
+  const std::vector<std::string> check{"--check", "-c", "2", "1",
+                                       "2",       "5",  "10"};
+  const std::string end = "Go: 1 2\nReturn: 1\nGo: 10 5\nReturn: 2\nGo: 1 2\n";
+  std::string few;
+  std::string many;
+  for (int k = 0; k < 500; ++k) few += "Go: 1 2\nReturn: 2 1\n";
+  for (int k = 0; k < 500000; ++k) many += "Go: 1 2\nReturn: 2 1\n";
+  const std::string blanks(1 << 20, ' ');
+  run_setup short_setup{few + end, check};
+  run_setup long_setup{many + end, check};
+  run_setup wide_setup{"Go:" + blanks + "1" + blanks + "2\nReturn:" + blanks +
+                           "2 1" + blanks + "\n" + few + end,
+                       check};
+  for (run_setup* setup : {&short_setup, &long_setup, &wide_setup}) {
+    setup->hold_when_read = true;
+  }
+  const run_result short_plan = run_program(short_setup);
+  const run_result long_plan = run_program(long_setup);
+  const run_result wide_plan = run_program(wide_setup);
+  expect_output(short_plan,
+                "A whole crossing in 2017: 2000 more than the shortest plan "
+                "(17); the greedy plan takes 17.\n",
+                0);
+  expect_output(long_plan,
+                "A whole crossing in 2000017: 2000000 more than the shortest "
+                "plan (17); the greedy plan takes 17.\n",
+                0);
+  expect_output(wide_plan,
+                "A whole crossing in 2021: 2004 more than the shortest plan "
+                "(17); the greedy plan takes 17.\n",
+                0);
+  ASSERT_GT(short_plan.held_memory, 0);
+  EXPECT_EQ(short_plan.held_memory, long_plan.held_memory);
+  EXPECT_EQ(short_plan.held_memory, wide_plan.held_memory);
+}
+
+// The system's words for a file that is not there.  A WebAssembly program
+// is given no folder, so that it can open nothing at all.
+std::string no_such_file_words() {
+  return program_is_wasi() ? "Capabilities insufficient"
+                           : std::strerror(ENOENT);
+}
+
 // A batch through real pipes: CSV, Windows line ends and a refused line,
 // and its usage errors; a Windows program writes its own line ends.
 TEST(PipedRunTest, Batch) {
@@ -750,11 +831,12 @@ TEST(PipedRunTest, Batch) {
        2,
        "",
        usage_error("'2" + std::string(batch_usage))},
+      // Under --batch an operand names a file to read.
       {{"--batch", "7"},
        "",
-       2,
+       1,
        "",
-       usage_error("'7" + std::string(batch_usage))},
+       "river_crossing: '7' could not be read: " + no_such_file_words() + "\n"},
       {{"--batch", "--batch"},
        "",
        2,
@@ -820,7 +902,8 @@ std::string read_line_from(int fd) {
 // checks that nothing more comes once it is closed.
 void expect_answers_while_open(const std::vector<std::string>& options,
                                const std::vector<std::string>& lines,
-                               const std::vector<std::string>& answers) {
+                               const std::vector<std::string>& answers,
+                               bool nonblocking = false) {
   int to_program[2];
   int from_program[2];
   ASSERT_EQ(0, pipe(to_program));
@@ -832,6 +915,7 @@ void expect_answers_while_open(const std::vector<std::string>& options,
   if (child == 0) {
     dup2(to_program[0], 0);
     dup2(from_program[1], 1);
+    if (nonblocking) fcntl(0, F_SETFL, fcntl(0, F_GETFL) | O_NONBLOCK);
     for (const int fd :
          {to_program[0], to_program[1], from_program[0], from_program[1]}) {
       close(fd);
@@ -842,6 +926,9 @@ void expect_answers_while_open(const std::vector<std::string>& options,
   close(from_program[1]);
   for (size_t k = 0; k < answers.size(); ++k) {
     if (k < lines.size()) {
+      // Time for the program to find its input empty; it waits either way.
+      if (nonblocking)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
       const ssize_t length = static_cast<ssize_t>(lines[k].size());
       ASSERT_EQ(length, write(to_program[1], lines[k].data(), lines[k].size()));
     }
@@ -873,6 +960,34 @@ TEST(PipedRunTest, BatchAnswersWhileItsInputStaysOpen) {
       {"line,id,capacity,people,greedy_total,greedy_trips,reason,error\n",
        "1,a,2,2,8,1,,\n",
        "2,b,,,,,,\"the capacity of the boat is not a whole number.\"\n"});
+}
+
+// A descriptor in non-blocking mode says "try again" where a blocking one
+// waits: a batch's input with no next line yet, or a full pipe to a slow
+// reader.  The program waits there as well, and writes all that it writes
+// to a blocking pipe.
+TEST(PipedRunTest, WaitsWhereADescriptorSaysTryAgain) {
+  if (emulator_writes_notes()) {
+    GTEST_SKIP() << "a Windows program's descriptors have no non-blocking "
+                    "mode";
+  }
+  std::vector<std::string> args = {"--format=table", "-c", "2"};
+  for (int k = 1; k <= 300; ++k) args.push_back(std::to_string(k));
+  const run_result blocking = run_program({"", args});
+  run_setup setup{"", args};
+  setup.nonblocking = true;
+  const run_result result = run_program(setup);
+  expect_ended(result, 0);
+  EXPECT_LT(65536U, blocking.out.size()) << "more than a pipe holds";
+  EXPECT_TRUE(blocking.out == result.out)
+      << result.out.size() << " bytes of " << blocking.out.size();
+  expect_error_stream(result, "");
+  expect_answers_while_open(
+      {"--batch", "--format=csv"}, {"", "2 8 3\n", "x\n"},
+      {"line,capacity,people,greedy_total,greedy_trips,reason,error\n",
+       "1,2,2,8,1,,\n",
+       "2,,,,,,\"the capacity of the boat is not a whole number.\"\n"},
+      true);
 }
 #endif
 

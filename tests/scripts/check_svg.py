@@ -187,61 +187,136 @@ def check_chevrons(path, way, box, marks, what):
     expect(set(wanted) <= set(cells), f"{what}: chevrons left out")
 
 
-def check_marks(marks, trips, lane_end, axis, what):
-    """marks: (x, width, title, way); trips: (x, width, title, way) of the
-    lane's trips, both in time order."""
-    titles = [t[2] for t in trips]
-    for x, width, title, way in marks:
-        expect(title in titles, f"{what}: a mark for {title}, not aboard")
-        expect(trips[titles.index(title)][3] == way,
-               f"{what}: the mark of {title} is not {way}")
-    marked = [m[2] for m in marks]
-    expect(marked == [t for t in titles if t in marked],
-           f"{what}: marks out of time order")
-    if not marks:
-        expect(all(w >= SEEN for _, w, _, _ in trips),
-               f"{what}: a trip under {SEEN} px has no mark")
+def check_marks(lanes, plan, spans, frame):
+    """Each lane's marks against the plan: a trip's marks stand at one x on
+    the lanes of all aboard and only theirs, those of different trips are
+    apart and in the trips' order, and on every other lane each mark's
+    stretch shows the bank that the person waits on in that trip.  lanes:
+    per lane its trip marks (x, width, title, way), its bank marks
+    (x, width, bank) and its trips (x, width, title, way), in order."""
+    left, scale, axis, end = frame
+    titles = [title_of(plan, n + 1, t) for n, t in enumerate(plan["trips"])]
+    aboard = [set(p - 1 for p in t["people"]) for t in plan["trips"]]
+    placed = {}
+    for index, (marks, _, trips) in enumerate(lanes):
+        what = f"lane {index + 1}"
+        own = {t[2]: t[3] for t in trips}
+        marked = [m[2] for m in marks]
+        for x, width, title, way in marks:
+            expect(title in own, f"{what}: a mark for {title}, not aboard")
+            expect(own[title] == way, f"{what}: the mark of {title} is not {way}")
+            placed.setdefault(title, set()).add((x, width))
+        expect(marked == [t for t in titles if t in marked],
+               f"{what}: marks out of time order")
+    for title, places in placed.items():
+        expect(len(places) == 1, f"the marks of {title} stand at {places}")
+        n = titles.index(title)
+        having = {k for k, lane in enumerate(lanes)
+                  if title in [m[2] for m in lane[0]]}
+        expect(having == aboard[n], f"{title} has marks on lanes {having}")
+    order = [(titles.index(t), p.pop()) for t, p in placed.items()]
+    order.sort()
+    pixel_spans = [(left + a * scale, (b - a) * scale) for a, b in spans]
+    if not order:
+        expect(all(w >= SEEN for _, w in pixel_spans),
+               f"a trip under {SEEN} px has no mark")
         return
-    widths = {m[1] for m in marks}
-    expect(len(widths) == 1, f"{what}: marks of widths {widths}")
+    widths = {w for _, (_, w) in order}
+    expect(len(widths) == 1, f"marks of widths {widths}")
     width = widths.pop()
-    expect(SEEN <= width <= MARK_WIDTH, f"{what}: marks {width} wide")
+    expect(SEEN <= width <= MARK_WIDTH, f"marks {width} wide")
     expect(width == MARK_WIDTH or
-           len(marks) * MARK_WIDTH > axis[1] - axis[0] - GRID,
-           f"{what}: marks narrowed to {width} with room for them")
-    ends = (axis[0], lane_end, axis[1])
-    for k, (x, _, title, _) in enumerate(marks):
+           len(order) * MARK_WIDTH > axis[1] - axis[0] - GRID,
+           f"marks narrowed to {width} with room for them")
+    plan_end = left + end * scale
+    ends = (axis[0], plan_end, axis[1])
+    xs = [x for _, (x, _) in order]
+    for k, (n, (x, _)) in enumerate(order):
+        title = titles[n]
         expect(axis[0] <= x and x + width <= axis[1],
-               f"{what}: the mark of {title} is off the axis")
-        expect(k == 0 or x >= marks[k - 1][0] + width,
-               f"{what}: the mark of {title} overlaps the one before")
-        tx, tw = trips[titles.index(title)][:2]
+               f"the mark of {title} is off the axis")
+        expect(k == 0 or x >= xs[k - 1] + width,
+               f"the mark of {title} overlaps the one before")
+        tx, tw = pixel_spans[n]
         centred = abs(x + width / 2 - (tx + tw / 2)) <= 2 * GRID
-        touches = (k > 0 and x == marks[k - 1][0] + width) or (
-            k + 1 < len(marks) and x + width == marks[k + 1][0]) or any(
+        touches = (k > 0 and x == xs[k - 1] + width) or (
+            k + 1 < len(xs) and x + width == xs[k + 1]) or any(
                 abs(x - e) <= GRID or abs(x + width - e) <= GRID
                 for e in ends)
         expect(centred or touches,
-               f"{what}: the mark of {title} is neither on its trip nor "
+               f"the mark of {title} is neither on its trip nor "
                "pushed there by another mark or an end")
-    for tx, tw, title, _ in trips:
-        cover = sum(max(0, min(tx + tw, x + width) - max(tx, x))
-                    for x, _, _, _ in marks)
-        if title in marked:
-            expect(tw < SEEN or tw < SEEN + len(marks) * width,
-                   f"{what}: a mark for {title}, {tw} px wide")
+    marked = {n for n, _ in order}
+    for n, (tx, tw) in enumerate(pixel_spans):
+        cover = sum(max(0, min(tx + tw, x + width) - max(tx, x)) for x in xs)
+        if n in marked:
+            expect(tw < SEEN or tw < SEEN + len(xs) * width,
+                   f"a mark for {titles[n]}, {tw} px wide")
         else:
             expect(tw >= SEEN and tw - cover >= SEEN - 2 * GRID,
-                   f"{what}: {title} is {tw} px wide, {tw - cover} seen, "
+                   f"{titles[n]} is {tw} px wide, {tw - cover} seen, "
                    "and has no mark")
+    # The bank of each person in each trip, by the trips' order, since
+    # trips of no time share one clock.
+    waits, side = [], ["start"] * len(lanes)
+    for t in plan["trips"]:
+        waits.append(list(side))
+        for p in t["people"]:
+            side[p - 1] = "far" if t["direction"] == "go" else "start"
+    for index, (marks, bank_marks, _) in enumerate(lanes):
+        what = f"lane {index + 1}"
+        own = {m[2] for m in marks}
+        wanted = []
+        for n, (x, _) in order:
+            if titles[n] not in own:
+                wanted.append((x, x + width, waits[n][index]))
+        shown = []
+        for x, w, bank in bank_marks:
+            shown.append((x, x + w, bank))
+        merged = []
+        for item in wanted:
+            if merged and merged[-1][1] == item[0] and merged[-1][2] == item[2]:
+                merged[-1] = (merged[-1][0], item[1], item[2])
+            else:
+                merged.append(item)
+        expect(shown == merged,
+               f"{what}: banks under the marks {shown}, not {merged}")
+    check_columns_agree(lanes, titles, order, width)
 
 
-def check_person(lane, index, plan, spans, banks, frame, seen_trips):
-    left, scale, axis, end = frame
+def check_columns_agree(lanes, titles, order, width):
+    """At every x, what the lanes show, marks over rects, is one trip at
+    most: never a go and a return at once, nor more aboard than one trip
+    takes."""
+    covers = [[(x, x + w, t) for x, w, t, _ in marks] +
+              [(x, x + w, None) for x, w, _ in bank_marks]
+              for marks, bank_marks, _ in lanes]
+    edges = {e for lane in covers for c in lane for e in c[:2]}
+    for _, _, trips in lanes:
+        for x, w, _, _ in trips:
+            edges.update((x, x + w))
+    edges = sorted(edges)
+    for a, b in zip(edges, edges[1:]):
+        x = (a + b) / 2
+        shown = set()
+        for k, (_, _, trips) in enumerate(lanes):
+            over = [c for c in covers[k] if c[0] < x < c[1]]
+            if over:
+                if over[0][2] is not None:
+                    shown.add(over[0][2])
+                continue
+            shown.update(t for tx, tw, t, _ in trips if tx < x < tx + tw)
+        expect(len(shown) <= 1, f"at x {float(x):.3f} the lanes show {shown}")
+
+
+def check_person(lane, index, plan, frame):
+    """The parts of one lane as its markup has them, in order: its rects,
+    its trips' marks, its banks' marks, its trips, and the boxes whose
+    chevrons are to be checked."""
     label = lane.find(SVG + "text").text
     expect(label == label_of(plan, index), f"label {label}")
     children = [c for c in lane if c.tag != SVG + "text"]
-    rects, marks, trips, boxes = [], [], [], []
+    rects, marks, bank_marks, trips, boxes = [], [], [], [], []
     for k, child in enumerate(children):
         if child.tag == SVG + "path":
             expect(k > 0 and children[k - 1].tag == SVG + "rect" and
@@ -262,8 +337,14 @@ def check_person(lane, index, plan, spans, banks, frame, seen_trips):
             check_chevrons(following, way, box, [], title + "'s mark")
             marks.append((x, width, title, way))
             continue
+        if kind in ("mark mark-start", "mark mark-far"):
+            expect(following is None and child.find(SVG + "title") is None,
+                   f"lane {index + 1}: a bank's mark with chevrons or title")
+            bank_marks.append((x, width, kind.split("-")[1]))
+            continue
         expect(kind in LANE_KINDS, f"lane {index + 1}: class {kind}")
-        expect(not marks, f"lane {index + 1}: a rect after the marks")
+        expect(not marks and not bank_marks,
+               f"lane {index + 1}: a rect after the marks")
         if kind in ("go", "return"):
             title = child.find(SVG + "title").text
             boxes.append((following, kind, box, title))
@@ -271,12 +352,19 @@ def check_person(lane, index, plan, spans, banks, frame, seen_trips):
         else:
             expect(following is None, f"lane {index + 1}: chevrons on {kind}")
         rects.append(child)
-    for following, kind, box, title in boxes:
-        check_chevrons(following, kind, box, marks, title)
     expect(rects, f"lane {index + 1} is empty")
     tops = {(r.get("y"), r.get("height")) for r in rects + [
         c for c in children if c.get("class", "").startswith("mark")]}
     expect(len(tops) == 1, f"lane {index + 1} is not one band: {tops}")
+    return rects, marks, bank_marks, trips, boxes
+
+
+def check_lane(lane_parts, index, plan, spans, banks, frame, seen_trips,
+               cover):
+    left, scale, axis, end = frame
+    rects, marks, bank_marks, trips, boxes = lane_parts
+    for following, kind, box, title in boxes:
+        check_chevrons(following, kind, box, cover, title)
     at = left
     for rect in rects:
         expect(rect.get("transform") is None, "a rect has a transform")
@@ -300,7 +388,6 @@ def check_person(lane, index, plan, spans, banks, frame, seen_trips):
                    f"lane {index + 1} waits on the {kind} bank from {start}")
         at = x + width
     expect(at == left + end * scale, f"lane {index + 1} ends at {at}")
-    check_marks(marks, trips, at, axis, f"lane {index + 1}")
     return Fraction(rects[0].get("y"))
 
 
@@ -320,9 +407,16 @@ def check_plan(group, plan, frame, by_trips):
     expect(len(lanes) == size, f"{len(lanes)} lanes for {size} people")
     spans, banks = replay(plan, by_trips)
     seen, last_top = [], None
+    parts = []
     for index, lane in enumerate(lanes):
         expect(lane.get("transform") is None, "a person has a transform")
-        top = check_person(lane, index, plan, spans, banks[index], frame, seen)
+        parts.append(check_person(lane, index, plan, frame))
+    check_marks([(p[1], p[2], p[3]) for p in parts], plan, spans, frame)
+    # Every lane has a mark wherever the plan has one.
+    cover = {(m[0], m[1], None, None) for p in parts for m in p[1]}
+    for index, lane_parts in enumerate(parts):
+        top = check_lane(lane_parts, index, plan, spans, banks[index], frame,
+                         seen, list(cover))
         expect(last_top is None or top > last_top, "lanes out of order")
         last_top = top
     aboard = [(n + 1, p) for n, t in enumerate(plan["trips"])
@@ -330,12 +424,20 @@ def check_plan(group, plan, frame, by_trips):
     expect(sorted(seen) == sorted(aboard), "trips not on the lanes aboard")
 
 
-def check_key(root):
+def check_key(root, banded):
+    """Chevrons on the swatches of the ways across, and where the picture
+    has a band of cycles, a row for each way of a cycle in its colour."""
     key = root.find(SVG + 'g[@class="key"]')
     children = list(key)
+    ways = [(c.get("class"), c.get("y"), children[k + 1].text.split(":")[0])
+            for k, c in enumerate(children) if c.tag == SVG + "rect" and
+            c.get("class") in ("key-escort", "key-shuttle")]
+    wanted = [("key-escort", "36", "escort"), ("key-shuttle", "68", "shuttle")]
+    expect(ways == (wanted if banded else []), f"the key's cycles are {ways}")
     for k, child in enumerate(children):
         kind = child.get("class", "")
-        if child.tag != SVG + "rect" or kind in ("key-start", "key-far"):
+        if child.tag != SVG + "rect" or kind in ("key-start", "key-far",
+                                                  "key-escort", "key-shuttle"):
             continue
         following = [c for c in children[k + 1:k + 3] if c.tag == SVG + "path"]
         box = (Fraction(child.get("x")), Fraction(child.get("width")),
@@ -452,7 +554,8 @@ def check_cycle_label(label, cycle, span, frame):
     kept = cycle["kept"]
     other = "shuttle" if kept == "escort" else "escort"
     relation = "=" if cycle["escort"] == cycle["shuttle"] else "<"
-    full = f"{kept} {cycle[kept]} {relation} {other} {cycle[other]}"
+    full = (f"{kept} {cycle[kept]} {relation} {other} {cycle[other]}, "
+            f"{kept} kept")
     room = (span[1] - span[0]) * scale
     if label is None:
         expect(room < text_width(len(kept), 12) + 4,
@@ -518,9 +621,9 @@ def check_picture(program, capacity, times, names, compare, optimal,
     root = ET.fromstring(text)
     check_document(root, text)
     left, scale = scale_of(root, by_trips)
-    check_key(root)
     plans = [json.loads(run(program, m + shown + [
         "--format=json", "-c", str(capacity)] + words)) for m in modes]
+    check_key(root, explain and any(p["plan"] == "greedy" for p in plans))
     groups = root.findall(SVG + "g")
     groups = [g for g in groups if g.get("class", "").startswith("plan ")]
     expect([g.get("class") for g in groups] ==
@@ -557,6 +660,27 @@ def check_picture(program, capacity, times, names, compare, optimal,
 NAME_LETTERS = "abcXYZ019'\"<>&;" + ("" if os.name == "nt" else "éëЖ漢🙂")
 
 
+# Names that XML cannot carry, even as references: a picture of them could
+# not be read, so the program refuses them.  A Windows program gets them in
+# the system's code page, as NAME_LETTERS says, so there they are left out.
+NONCHARACTERS = [] if os.name == "nt" else [
+    "\ufffe", "\uffff", "Z\ufdd0", "\U0010ffff"]
+
+
+def check_refused_name(program, name):
+    """A name that XML cannot carry is refused; were a picture made of it,
+    it is read back all the same, which fails."""
+    args = ["--format=svg", "-c", "2", "--", "Ann=3", name + "=5"]
+    result = subprocess.run([program] + args, capture_output=True,
+                            check=False)
+    if result.returncode == 0:
+        ET.fromstring(result.stdout)
+    expect(result.returncode == 1 and not result.stdout and
+           result.stderr.decode().rstrip("\r\n") ==
+           "river_crossing: name 2 of 2 holds a noncharacter.",
+           f"status {result.returncode}: {result.stderr!r}")
+
+
 def random_names(rng, size):
     names = set()
     while len(names) < size:
@@ -588,7 +712,13 @@ def main():
         (2, [1, 2, 5, 10], ["Ann", "Bob", "Cal", "Dee"]),
         (3, [1, 2, 11, 13, 16], ["O'Neil", '"', "<", "&", "José"]),
         (2, [7, 7], ["Zoë", "a<b>&amp;c"]),
-        (2, [1, 1000000, 1000000, 999999], ["漢字", "Ж", "🙂", "e"])]
+        (2, [1, 1000000, 1000000, 999999], ["漢字", "Ж", "🙂", "e"]),
+        # Thin trips by a long one: at the start and at the end, and
+        # crowded so that their marks are pushed off their trips.
+        (4, [1, 2, 3, 4, 5, 6, 7, 8, 9, 1000000],
+         ["Ann", "Bob", "Cal", "Dee", "Eve", "Fay", "Gus", "Hal", "Ivy",
+          "Jon"]),
+        (2, [1, 2, 3, 4, 1000], ["Ann", "Bob", "Cal", "Dee", "Max"])]
     if os.name == "nt":
         groups = [g for g in groups if all(n.isascii() for n in g[2] or [])]
     fixed = len(groups)
@@ -614,6 +744,13 @@ def main():
                 print(f"-c {capacity} {times} {names} compare={compare} "
                       f"optimal={optimal} axis={axis} explain={explain}: "
                       f"{fault}")
+    for name in NONCHARACTERS:
+        pictures += 1
+        try:
+            check_refused_name(program, name)
+        except (Fault, ET.ParseError, ValueError) as fault:
+            faults += 1
+            print(f"the name {name!r}: {fault}")
     print(f"{pictures} pictures read back, {faults} faulty")
     return 1 if faults else 0
 

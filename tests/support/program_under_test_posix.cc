@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,14 +18,33 @@
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/program_under_test.h"
 
 namespace {
+
+#ifdef __linux__
+// AddressSanitizer files the stack of each allocation that the runtimes
+// make as the program starts in a hash table of its own, whose pages are
+// counted as the program's.  Its quick unwinder follows frame pointers up
+// through the loader's and the C library's frames, which keep none, so the
+// words that it reads there, left on the stack by each run's start, now and
+// then make a stack of another hash, on another page.  Unwound by the
+// tables instead, each stack is the same on every run; other programs
+// ignore the variable.
+void unwind_allocations_by_tables() {
+  const char* options = std::getenv("ASAN_OPTIONS");
+  std::string with = options == nullptr ? "" : std::string(options) + ":";
+  with += "fast_unwind_on_malloc=0";
+  setenv("ASAN_OPTIONS", with.c_str(), 1);
+}
+#endif
 
 // The child keeps no other end of the pipes: a write end of its own input
 // left open would keep it from ever seeing the end of that input.
@@ -38,6 +58,10 @@ namespace {
   dup2(in_fd, 0);
   dup2(out_fd, 1);
   dup2(err_fd, 2);
+  if (setup.nonblocking) {
+    for (const int fd : {0, 1})
+      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+  }
   for (int fd = 3; fd < 64; ++fd) close(fd);
   if (setup.out == output_kind::closed) close(1);
   signal(SIGPIPE, SIG_DFL);  // the parent ignores it, and exec keeps that
@@ -46,9 +70,10 @@ namespace {
   // random, its stack and tables straddle a page more or less each time; and
   // where huge pages are always on, a thread of the kernel may merge its
   // pages at any moment.
-  if (setup.hold_until_lines > 0) {
+  if (setup.hold_until_lines > 0 || setup.hold_when_read) {
     personality(ADDR_NO_RANDOMIZE);
     prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
+    unwind_allocations_by_tables();
   }
 #endif
   std::vector<std::string> command = program_command();
@@ -123,13 +148,51 @@ long anonymous_memory(pid_t pid) {
   return -1;
 }
 
+// Whether the program has read every byte written to the pipe.
+bool pipe_read_out(int fd) {
+#ifdef FIONREAD
+  int unread = 0;
+  return ioctl(fd, FIONREAD, &unread) == 0 && unread == 0;
+#else
+  (void)fd;
+  return false;
+#endif
+}
+
+// Whether the process pid sleeps, which a program of one thread that has
+// nothing left to write does only in a read that waits for more input.  A
+// program that has just read the last bytes, or written its last line, may
+// still be at work on them, and touch more pages before it waits.  Where
+// the system does not tell, the memory is not known either, so true.
+bool sleeping(pid_t pid) {
+#ifdef __linux__
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string fields;
+  std::getline(stat, fields);
+  const size_t name_end = fields.rfind(')');
+  return name_end != std::string::npos && name_end + 2 < fields.size() &&
+         fields[name_end + 2] == 'S';
+#else
+  (void)pid;
+  return true;
+#endif
+}
+
 // Under hold_until_lines: once that many lines have come, counts the
-// program's memory while it waits for more input, then ends its input.
-void hold_then_close(pid_t child, size_t lines, feed* in, run_result* result) {
-  if (lines == 0 || in->fd < 0 || in->done < in->input.size()) return;
-  const auto seen = static_cast<size_t>(
-      std::count(result->out.begin(), result->out.end(), '\n'));
-  if (seen < lines) return;
+// program's memory while it waits for more input, then ends its input; or
+// under hold_when_read, once the program has read all of its input.
+void hold_then_close(pid_t child, const run_setup& setup, feed* in,
+                     run_result* result) {
+  const size_t lines = setup.hold_until_lines;
+  if (in->fd < 0 || in->done < in->input.size()) return;
+  if (setup.hold_when_read) {
+    if (!pipe_read_out(in->fd)) return;
+  } else if (lines == 0 ||
+             static_cast<size_t>(std::count(result->out.begin(),
+                                            result->out.end(), '\n')) < lines) {
+    return;
+  }
+  if (!sleeping(child)) return;
   result->held_memory = anonymous_memory(child);
   close(in->fd);
   in->fd = -1;
@@ -138,7 +201,7 @@ void hold_then_close(pid_t child, size_t lines, feed* in, run_result* result) {
 // Waits for the child to end, feeding it and collecting its output, until
 // the deadline.  The exit is watched rather than the end of the pipes, since
 // an emulator may leave a helper process holding them open.
-void collect(pid_t child, size_t hold_until_lines, feed* in, int out_fd,
+void collect(pid_t child, const run_setup& setup, feed* in, int out_fd,
              int err_fd, run_result* result) {
   const auto deadline = run_deadline();
   int status = 0;
@@ -151,7 +214,7 @@ void collect(pid_t child, size_t hold_until_lines, feed* in, int out_fd,
     poll(p, 3, 20);
     drain(out_fd, &result->out);
     drain(err_fd, &result->err);
-    hold_then_close(child, hold_until_lines, in, result);
+    hold_then_close(child, setup, in, result);
     if (waitpid(child, &status, WNOHANG) == child) {
       result->ended = true;
       record_status(status, result);
@@ -185,11 +248,15 @@ run_result run_program(const run_setup& setup) {
   signal(SIGPIPE, SIG_IGN);
   fcntl(in[1], F_SETFL, fcntl(in[1], F_GETFL) | O_NONBLOCK);
   static const std::string none;
-  feed input{
-      in[1], setup.in == input_kind::dev_null ? none : setup.input,
-      setup.in != input_kind::pipe_left_open && setup.hold_until_lines == 0};
+  feed input{in[1], setup.in == input_kind::dev_null ? none : setup.input,
+             setup.in != input_kind::pipe_left_open &&
+                 setup.hold_until_lines == 0 && !setup.hold_when_read};
   run_result result;
-  collect(child, setup.hold_until_lines, &input, out_read, err[0], &result);
+  // Long enough for the program to fill the pipe and find it full, though
+  // the outcome does not hang on it.
+  if (setup.nonblocking)
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  collect(child, setup, &input, out_read, err[0], &result);
   if (input.fd >= 0) close(input.fd);
   if (out_read >= 0) close(out_read);
   close(err[0]);

@@ -18,7 +18,7 @@ namespace {
 std::string log_string(const cycle_log& log) {
   std::string kinds;
   for (int32_t i = 0; i < log.length; ++i) {
-    kinds += log.entries[i] == plan_kind::escort ? 'E' : 'S';
+    kinds += log.entries[i].kept == plan_kind::escort ? 'E' : 'S';
   }
   return kinds;
 }
@@ -109,6 +109,20 @@ TEST(GreedyTest, CycleCountFollowsCapacity) {
   std::iota(most.begin(), most.end(), 1);
   plan_cycles(most.data(), max_people, 2, &log);
   EXPECT_EQ(max_cycles, log.length);
+}
+
+// A group past the largest needs a cycle more than the log holds, which
+// stops the program instead of leaving a plan cut short to be printed.
+TEST(GreedyDeathTest, ACycleLogPastItsBoundStopsTheProgram) {
+  const int32_t people = 2 * max_cycles + 2;
+  std::vector<int32_t> times(static_cast<size_t>(people));
+  std::iota(times.begin(), times.end(), 1);
+  EXPECT_DEATH(
+      {
+        cycle_log log{};
+        plan_cycles(times.data(), people, 2, &log);
+      },
+      "");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -15,7 +16,10 @@
 #include "app/exit_status.h"
 #include "app/group_rules.h"
 #include "app/program.h"
+#include "io/number_reader.h"
 #include "io/output.h"
+#include "plan/group.h"
+#include "support/in_process_run.h"
 #include "support/memory_io.h"
 
 namespace {
@@ -107,6 +111,8 @@ TEST(MessagesTest, WritesTheWordsOfEachRefusalAlone) {
        "name 1 of 1 holds whitespace."},
       {{refusal_kind::holds_control, asked_value::name, 1, 1, {0, 0}, 0},
        "name 1 of 1 holds a control character."},
+      {{refusal_kind::holds_noncharacter, asked_value::name, 2, 3, {0, 0}, 0},
+       "name 2 of 3 holds a noncharacter."},
       {{refusal_kind::holds_comma, asked_value::name, 1, 1, {0, 0}, 0},
        "name 1 of 1 holds a comma."},
       {{refusal_kind::begins_with_dash, asked_value::name, 1, 1, {0, 0}, 0},
@@ -141,16 +147,30 @@ TEST(MessagesTest, HelpIsTheWholeText) {
   ASSERT_NE("", help) << "cannot read " << RIVER_CROSSING_HELP_GOLDEN;
   for (const char* option : {"--help", "-h"}) {
     SCOPED_TRACE(option);
-    const char* argv[] = {"river_crossing", option};
-    memory_source in("4 2 1 2 5 10");
-    memory_sink out;
-    memory_sink err;
-    EXPECT_EQ(
-        exit_ok,
-        run_program(2, argv, program_io{&in, &out, &err, {no_key, nullptr}}));
-    EXPECT_EQ(help, out.taken);
-    EXPECT_EQ("", err.taken);
-    EXPECT_EQ(0, in.reads);
+    const in_process_result run = run_in_process({option}, "4 2 1 2 5 10");
+    EXPECT_EQ(exit_ok, run.status);
+    EXPECT_EQ(help, run.out);
+    EXPECT_EQ("", run.err);
+    EXPECT_EQ(0, run.reads);
+  }
+}
+
+// The help gives each limit as its constant holds it, so that raising one
+// cannot leave the help saying the old one.
+TEST(MessagesTest, HelpGivesTheLimitsOfTheConstants) {
+  memory_sink sink;
+  output out(&sink, flush_mode::when_full);
+  write_help(&out);
+  out.flush();
+  const std::string said[] = {
+      "A name has 1 to " + std::to_string(max_name_bytes) + " bytes",
+      "1 to " + std::to_string(dialogue_max_people) + " people in the dialogue",
+      "1 to " + std::to_string(max_people) + " as TIMEs",
+      "times from " + std::to_string(INT32_MIN) + " to " +
+          std::to_string(INT32_MAX) + ",",
+  };
+  for (const std::string& words : said) {
+    EXPECT_NE(std::string::npos, sink.taken.find(words)) << words;
   }
 }
 

@@ -1,5 +1,5 @@
-// Where a picture's marks go on a lane: on their trips where there is room,
-// pushed right by the one before and back left by the lane's end, narrowed
+// Where a plan's marks go in a picture: on their trips where there is room,
+// pushed right by the one before and back left by the plan's end, narrowed
 // together where the axis holds them no other way, and laid over a trip
 // that the marks would otherwise hide.
 
@@ -24,7 +24,7 @@ TEST(SvgMarksTest, MarksGoOnTheirTripsUnlessAnotherMarkOrAnEndIsThere) {
   static const struct {
     const char* name;
     std::vector<int64_t> centres;
-    svg_stretch lane;
+    svg_stretch plan;
     svg_stretch axis;
     const char* expected;
   } cases[] = {
@@ -44,16 +44,28 @@ TEST(SvgMarksTest, MarksGoOnTheirTripsUnlessAnotherMarkOrAnEndIsThere) {
        {0, 100000},
        {0, 100000},
        "10000: 0"},
-      {"pushed back left by the lane's end",
+      {"pushed back left by the plan's end",
        {98000, 99000},
        {0, 100000},
        {0, 200000},
        "10000: 80000 90000"},
-      {"past a short lane's end on the axis",
+      {"past a short plan's end on the axis",
        {5000, 10000},
        {0, 15000},
        {0, 100000},
        "10000: 0 10000"},
+      // The plan's stretch just wide enough for its marks holds them; a
+      // thousandth less, and they go on to the axis.
+      {"within a plan exactly as wide as its marks",
+       {15000, 18000},
+       {0, 20000},
+       {0, 100000},
+       "10000: 0 10000"},
+      {"past a plan a thousandth narrower",
+       {15000, 18000},
+       {0, 19999},
+       {0, 100000},
+       "10000: 10000 20000"},
       {"narrowed together",
        {10000, 10000, 10000, 10000},
        {0, 20000},
@@ -70,13 +82,13 @@ TEST(SvgMarksTest, MarksGoOnTheirTripsUnlessAnotherMarkOrAnEndIsThere) {
     std::vector<int64_t> lefts(c.centres.size(), -1);
     const int64_t width =
         lay_out_marks(c.centres.data(), static_cast<int32_t>(c.centres.size()),
-                      c.lane, c.axis, lefts.data());
+                      c.plan, c.axis, lefts.data());
     EXPECT_EQ(c.expected, layout_text(width, lefts)) << c.name;
   }
 }
 
 TEST(SvgMarksTest, AMarkGoesOverEveryTripThatCannotBeSeen) {
-  // Spans in thousandths of a pixel on a lane from 0 to 1000 pixels; the
+  // Spans in thousandths of a pixel on a plan from 0 to 1000 pixels; the
   // marked trips, with their marks as above.
   static const struct {
     const char* name;
@@ -101,15 +113,27 @@ TEST(SvgMarksTest, AMarkGoesOverEveryTripThatCannotBeSeen) {
        {false, true, false},
        "-x-",
        "10000: 895004"},
+      // The mark of the narrow trip ends at 905004: 3 px of the next are
+      // seen, and stay so; a thousandth less, and it gets a mark too.
+      {"a seen one left exactly 3 px",
+       {{0, 900000}, {900000, 900008}, {900008, 908004}, {908004, 1000000}},
+       {false, true, false, false},
+       "-x--",
+       "10000: 895004"},
+      {"a seen one left a thousandth less",
+       {{0, 900000}, {900000, 900008}, {900008, 908003}, {908003, 1000000}},
+       {false, true, false, false},
+       "-xx-",
+       "10000: 895004 905004"},
   };
   for (const auto& c : cases) {
-    svg_lane_trips trips{};
+    svg_trip_marks trips{};
     trips.count = static_cast<int32_t>(c.spans.size());
     for (int32_t k = 0; k < trips.count; ++k) {
       trips.spans[k] = c.spans[static_cast<size_t>(k)];
       trips.narrow[k] = c.narrow[static_cast<size_t>(k)];
     }
-    mark_lane(&trips, {0, 1000000}, {0, 1000000});
+    mark_trips(&trips, {0, 1000000}, {0, 1000000});
     std::string marked;
     for (int32_t k = 0; k < trips.count; ++k) {
       marked += trips.marked[k] ? "x" : "-";

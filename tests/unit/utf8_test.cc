@@ -64,4 +64,42 @@ TEST(Utf8Test, LooksNoFurtherThanTheLengthGiven) {
   EXPECT_EQ(3, count_code_points(text, 3));
 }
 
+// Each range of noncharacters at both its edges and just outside them, in
+// every length of sequence that holds one, and wherever in the text.
+TEST(Utf8Test, FindsEveryNoncharacter) {
+  // clang-format off
+  static const struct {
+    std::string text;
+    bool holds;
+  } cases[] = {
+      {"", false},
+      {"Ann", false},
+      {"\xef\xb7\x8f", false},  // U+FDCF
+      {"\xef\xb7\x90", true},   // U+FDD0
+      {"\xef\xb7\xaf", true},   // U+FDEF
+      {"\xef\xb7\xb0", false},  // U+FDF0
+      {"\xef\xbf\xbd", false},  // U+FFFD, the replacement character
+      {"\xef\xbf\xbe", true},   // U+FFFE
+      {"\xef\xbf\xbf", true},   // U+FFFF
+      {"\xf0\x9f\xbf\xbd", false},  // U+1FFFD
+      {"\xf0\x9f\xbf\xbe", true},   // U+1FFFE
+      {"\xf0\x9f\xbf\xbf", true},   // U+1FFFF
+      {"\xf0\xa0\x80\x80", false},  // U+20000
+      {"\xf3\xbf\xbf\xbe", true},   // U+FFFFE
+      {"\xf4\x8f\xbf\xbd", false},  // U+10FFFD
+      {"\xf4\x8f\xbf\xbf", true},   // U+10FFFF
+      {"\xf0\x9f\x99\x82", false},  // U+1F642
+      {"\xdf\xbe\xdf\xbf", false},  // U+07FE, U+07FF
+      {"\x7f\x7e", false},
+      {"Jos\xc3\xa9\xef\xbf\xbf", true},  // last, after two bytes
+      {"\xef\xb7\x90" "Ann", true},        // first
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.text));
+    EXPECT_EQ(c.holds, holds_noncharacter(c.text.data(),
+                                          static_cast<int32_t>(c.text.size())));
+  }
+}
+
 }  // namespace
