@@ -104,8 +104,8 @@ function plansInWords(plans, most) {
       `Trip ${index + 1}: ${tripSentence(plan, index + 1)}`);
     if (plan.trips.length > most) {
       const more = plan.trips.length - most;
-      trips.push(`${more} more ${more === 1 ? 'trip follows' : 'trips follow'}` +
-        ', in the table of trips.');
+      const follow = more === 1 ? 'trip follows' : 'trips follow';
+      trips.push(`${more} more ${follow}, in the table of trips.`);
     }
     return [totalWords(plan), ...trips].join(' ');
   }).join(' ');

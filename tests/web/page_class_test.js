@@ -60,7 +60,8 @@ async () => {
         box.right <= room.right;
       const screen = { top: 0, left: 0, bottom: height, right: width };
       for (const [part, box] of Object.entries(seen.parts)) {
-        assert.ok(within(box, screen), `${name}: ${part} ${JSON.stringify(box)}`);
+        assert.ok(within(box, screen),
+          `${name}: ${part} ${JSON.stringify(box)}`);
       }
       // One plan's picture is whole in its frame; a picture without its
       // reasons is whole on the screen.
@@ -133,7 +134,9 @@ testLimit, async () => {
   const frame = () => page.$eval('#picture', (box) =>
     [box.scrollLeft, box.scrollWidth > box.clientWidth]);
   assert.deepEqual(await frame(), [0, true]);
-  for (const key of ['ArrowRight', 'ArrowRight']) await page.keyboard.press(key);
+  for (const key of ['ArrowRight', 'ArrowRight']) {
+    await page.keyboard.press(key);
+  }
   await page.waitForFunction(() =>
     document.getElementById('picture').scrollLeft > 0);
   assert.equal(await page.evaluate(() => location.hash.endsWith('&step=0')),
@@ -275,7 +278,9 @@ test('shown to a room, by P, its button or present=1 in the link, the ' +
   const { page } = opened;
   const presenting = async (name, expected) => {
     const seen = await seenParts(page, [...roomParts, ...pageParts]);
-    for (const part of roomParts) assert.equal(seen[part], true, `${name}: ${part}`);
+    for (const part of roomParts) {
+      assert.equal(seen[part], true, `${name}: ${part}`);
+    }
     for (const part of pageParts) {
       assert.equal(seen[part], !expected, `${name}: ${part}`);
     }
@@ -396,7 +401,8 @@ async () => {
           .backgroundColor).slice(0, 3);
       };
       const ratio = (a, b) => {
-        const [light, dark] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+        const [light, dark] = [luminance(a), luminance(b)]
+          .sort((x, y) => y - x);
         return (light + 0.05) / (dark + 0.05);
       };
       const pairs = selectors.map((selector) => {
@@ -485,7 +491,8 @@ test('a large picture scrolls in a frame no taller than the window, which ' +
         { timeout: support.waitLimit }, before);
       const state = await seen();
       assert.ok(state.scrolls, `${name}: the frame scrolls`);
-      assert.ok(state.height <= state.window, `${name}: ${JSON.stringify(state)}`);
+      assert.ok(state.height <= state.window,
+        `${name}: ${JSON.stringify(state)}`);
       assert.equal(state.inside, key === 'Home' ? null : true,
         `${name} after ${key}: ${JSON.stringify(state)}`);
     }

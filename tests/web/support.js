@@ -478,8 +478,10 @@ async function samplePicture(page, svgText) {
 }
 
 module.exports = {
-  engine, chromiumOnly, pagePath, modulePath, nativePath, pageUrl, waitLimit, runNative,
+  engine, chromiumOnly, pagePath, modulePath, nativePath, pageUrl, waitLimit,
+  runNative,
   startBrowser, openPage, assertStayedInFile, shownCount, waitShown,
-  waitForHash, press, typeInto, choosePlan, planGroup, downloaded, downloadedFile, copied,
+  waitForHash, press, typeInto, choosePlan, planGroup, downloaded,
+  downloadedFile, copied,
   samplePicture,
 };
