@@ -62,8 +62,34 @@ function splitTimes(text) {
   return text.split(/[\s,]+/).filter((word) => word !== '');
 }
 
+// The fields of the form as the page names them to a person, with the
+// verb that follows.
+const fieldWords = {
+  capacity: 'The capacity of the boat holds', times: 'The crossing times hold',
+};
+
+// What is wrong with each field's text, `texts` as { capacity, times }:
+// an argument reaches the program as a C string, which a NUL would cut
+// short, and no other control character (C0, TAB among them, DEL or C1)
+// is meant in a capacity or a time either.  Returns { field, words } for
+// each field that holds one, in the form's order, and [] where none does.
+function fieldFaults(texts) {
+  const faults = [];
+  for (const field of Object.keys(fieldWords)) {
+    const found = /[\u0000-\u001f\u007f-\u009f]/.exec(texts[field]);
+    if (found === null) continue;
+    const code = found[0].charCodeAt(0).toString(16).toUpperCase()
+      .padStart(4, '0');
+    faults.push({ field, words: `${fieldWords[field]} a control ` +
+      `character, U+${code}, which the program cannot be given: delete ` +
+      'it, and nothing is planned until then.' });
+  }
+  return faults;
+}
+
 if (typeof module === 'object') {
   module.exports = {
     detectFeatures, programArgs, shellWord, commandLine, splitTimes,
+    fieldFaults,
   };
 }

@@ -189,6 +189,29 @@ function showRefusal(words) {
   byId('refusal').hidden = false;
 }
 
+// Says under each field what is wrong with its value, and clears the words
+// of every field that is fine now.
+function showFaults(faults) {
+  for (const field of ['capacity', 'times']) {
+    const fault = faults.find((found) => found.field === field);
+    const words = byId(`${field}-fault`);
+    words.textContent = fault === undefined ? '' : fault.words;
+    words.hidden = fault === undefined;
+    if (fault === undefined) byId(field).removeAttribute('aria-invalid');
+    else byId(field).setAttribute('aria-invalid', 'true');
+  }
+}
+
+// The fields' texts as the form would show `view`.
+function viewTexts(view) {
+  return { capacity: view.capacity, times: view.times.join(' ') };
+}
+
+// The fields' texts as typed, before the times are split at blanks.
+function formTexts() {
+  return { capacity: byId('capacity').value, times: byId('times').value };
+}
+
 function showNotes(notes) {
   byId('notes').replaceChildren(
     ...notes.map((note) => element('li', {}, note)));
@@ -233,12 +256,30 @@ function setLocation(fragment, mode) {
   byId('link').value = location.href;
 }
 
+// Marks a view done, which the tests wait for.
+function countShown() {
+  byId('crossing').setAttribute('aria-busy', 'false');
+  const main = byId('main');
+  main.dataset.shown = String(Number(main.dataset.shown) + 1);
+}
+
 // Runs the program for `view` and shows what it wrote; `mode` 'push' adds
 // a history entry, 'replace' corrects the current one.  A refusal shows the
 // program's words and changes nothing else, but for a link ('replace'),
-// whose group the form then shows, to be corrected there.
-async function show(view, mode, notes = []) {
+// whose group the form then shows, to be corrected there.  A field whose
+// text (`texts`, as the form has it) cannot be passed is refused beside the
+// form before the program runs at all.
+async function show(view, mode, notes = [], texts = viewTexts(view)) {
   const ticket = ++latest;
+  const faults = fieldFaults(texts);
+  showFaults(faults);
+  if (faults.length > 0) {
+    byId('refusal').hidden = true;
+    if (mode === 'replace') fillForm(view);
+    if (notes.length > 0) showNotes(notes);
+    countShown();
+    return;
+  }
   byId('crossing').setAttribute('aria-busy', 'true');
   let outcome;
   try {
@@ -279,9 +320,7 @@ async function show(view, mode, notes = []) {
     setLocation(writeFragment(shown.view), mode);
     showNotes(notes);
   }
-  byId('crossing').setAttribute('aria-busy', 'false');
-  const main = byId('main');
-  main.dataset.shown = String(Number(main.dataset.shown) + 1);
+  countShown();
 }
 
 // Steps in place: the history entry is corrected, not added to.
@@ -359,11 +398,12 @@ function wire() {
   byId('download-csv').hidden = !features.csv;
   byId('group-form').addEventListener('submit', (event) => {
     event.preventDefault();
-    show(viewFromForm(), 'push');
+    show(viewFromForm(), 'push', [], formTexts());
   });
   for (const choice of document.querySelectorAll(
     'input[name="plan"], input[name="axis"], #explain')) {
-    choice.addEventListener('change', () => show(viewFromForm(), 'push'));
+    choice.addEventListener('change',
+      () => show(viewFromForm(), 'push', [], formTexts()));
   }
   byId('step').addEventListener('input',
     (event) => setStep(Number(event.target.value)));

@@ -4,7 +4,7 @@
 const assert = require('node:assert/strict');
 const { spawnSync } = require('node:child_process');
 const { test } = require('node:test');
-const { detectFeatures, programArgs, commandLine, splitTimes } =
+const { detectFeatures, programArgs, commandLine, splitTimes, fieldFaults } =
   require('../../web/command.js');
 
 const limit = { timeout: 10000 };
@@ -63,4 +63,33 @@ test('the times split at spaces and commas, and the help shows what is ' +
   { names: true, explain: true, axis: true, csv: true });
   assert.deepEqual(detectFeatures('--capacity=C [NAME=]TIME...'),
     { names: true, explain: false, axis: false, csv: false });
+});
+
+test('a field that holds a control character is refused by its name, ' +
+  'every other text is left to the program', limit, () => {
+  // The capacity's text, the times' text, and the fields refused with the
+  // code point each is refused for; the control characters' edges first.
+  const cases = [
+    ['2', '1 2 5 10', []],
+    ['2\u0000', '1', [['capacity', '0000']]],
+    ['2', '5\u00009 1 20', [['times', '0000']]],
+    ['2', 'Ann=5\u0000<b>', [['times', '0000']]],
+    ['\t2', '1\t2', [['capacity', '0009'], ['times', '0009']]],
+    ['2', '1 \u001f', [['times', '001F']]],
+    ['2', '1 \u007f', [['times', '007F']]],
+    ['2', '1 \u0085', [['times', '0085']]],
+    ['2', '1 \u009f', [['times', '009F']]],
+    ['2', ' ~ \u00a0 \u2028 \ufeff \u4e2d \ud83d\ude42 ', []],
+  ];
+  for (const [capacity, times, refused] of cases) {
+    const faults = fieldFaults({ capacity, times });
+    const name = JSON.stringify([capacity, times]);
+    assert.deepEqual(faults.map((fault) => [fault.field,
+      /U\+([0-9A-F]{4})/.exec(fault.words)[1]]), refused, name);
+    for (const fault of faults) {
+      const field = fault.field === 'capacity' ? 'The capacity of the boat'
+        : 'The crossing times';
+      assert.ok(fault.words.startsWith(field), `${name}: ${fault.words}`);
+    }
+  }
 });

@@ -382,6 +382,86 @@ test('a refused group shows the program\'s words beside the form, and ' +
   await support.assertStayedInFile(assert, linked);
 });
 
+// What the page shows beside its fields, whether it shows a crossing, and
+// the form's values.
+function readFaults(page) {
+  return page.evaluate(() => ({
+    capacity: document.getElementById('capacity-fault').hidden ? null
+      : document.getElementById('capacity-fault').textContent,
+    times: document.getElementById('times-fault').hidden ? null
+      : document.getElementById('times-fault').textContent,
+    form: [document.getElementById('capacity').value,
+      document.getElementById('times').value,
+      document.querySelector('input[name="plan"]:checked').value],
+    crossing: document.getElementById('crossing').hidden,
+    refusal: document.getElementById('refusal').hidden,
+    fragment: location.hash,
+  }));
+}
+
+test('a value that holds a control character is refused beside its field ' +
+  'and nothing is planned until it is mended', testLimit, async () => {
+  // The link, the fields refused and the code point named, and the form's
+  // capacity, times and plan that the link fills in.
+  const cases = [
+    ['capacity=2&times=5%009,1,20&plan=greedy', { times: '0000' },
+      ['2', '5\u00009 1 20', 'greedy']],
+    ['capacity=2&times=Ann%3D5%00%3Cb%3E&plan=both', { times: '0000' },
+      ['2', 'Ann=5\u0000<b>', 'both']],
+    ['capacity=2%00&times=1,2&plan=shortest', { capacity: '0000' },
+      ['2\u0000', '1 2', 'shortest']],
+    ['capacity=%092&times=1%7F,%C2%85&plan=both',
+      { capacity: '0009', times: '007F' }, ['\t2', '1\u007f \u0085', 'both']],
+  ];
+  for (const [link, refused, form] of cases) {
+    const opened = await support.openPage(session, `#${link}`);
+    const shown = await readFaults(opened.page);
+    for (const field of ['capacity', 'times']) {
+      if (refused[field] === undefined) {
+        assert.equal(shown[field], null, `${link}: ${field}`);
+      } else {
+        assert.ok(shown[field] !== null &&
+          shown[field].includes(`U+${refused[field]}`),
+          `${link}: ${field} ${shown[field]}`);
+      }
+    }
+    assert.deepEqual([shown.form, shown.crossing, shown.refusal,
+      shown.fragment], [form, true, true, `#${link}`], link);
+    await support.assertStayedInFile(assert, opened);
+    await opened.page.close();
+  }
+  // From the form: the crossing shown stays as it is, with the fault beside
+  // the field, until the value is mended.
+  const opened = await support.openPage(session);
+  const { page } = opened;
+  const snapshot = () => page.evaluate(() => [
+    document.getElementById('crossing').innerHTML, location.hash,
+    history.length]);
+  const shownBefore = await snapshot();
+  await page.$eval('#times', (field) => { field.value = '1 2\t5 10'; });
+  let count = await support.shownCount(page);
+  await page.click('#plan-button');
+  await support.waitShown(page, count);
+  const shown = await readFaults(page);
+  assert.ok(shown.times !== null &&
+    shown.times.startsWith('The crossing times hold') &&
+    shown.times.includes('U+0009'), `a tab in the times: ${shown.times}`);
+  assert.equal(shown.capacity, null);
+  assert.equal(await page.$eval('#times', (field) =>
+    field.getAttribute('aria-invalid')), 'true');
+  assert.deepEqual(await snapshot(), shownBefore);
+  await support.typeInto(page, '#times', '1 2 5 9');
+  count = await support.shownCount(page);
+  await page.keyboard.press('Enter');
+  await support.waitShown(page, count);
+  const mended = await readFaults(page);
+  assert.deepEqual([mended.times, mended.fragment],
+    [null, '#capacity=2&times=1,2,5,9&plan=greedy&step=0']);
+  assert.equal(await page.$eval('#times', (field) =>
+    field.hasAttribute('aria-invalid')), false);
+  await support.assertStayedInFile(assert, opened);
+});
+
 test('the page\'s policy lets nothing be fetched', testLimit, async () => {
   const opened = await support.openPage(session);
   const outcome = await opened.page.evaluate(async () => {
