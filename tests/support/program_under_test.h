@@ -112,8 +112,8 @@ struct run_setup {
   input_kind in = input_kind::pipe_closed_after_input;
   output_kind out = output_kind::pipe;
   // Standard input and output in non-blocking mode, which say "try again"
-  // where a blocking pipe waits, and output left unread for a while, so
-  // that the pipe fills up first (POSIX only).
+  // where a blocking pipe waits, the output's pipe full before the program
+  // starts, so that its first write hears it (POSIX only).
   bool nonblocking = false;
   // When not 0, the input is left open until this many lines of output have
   // come, and the program's memory is counted then, while it waits for more;

@@ -20,7 +20,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "support/program_under_test.h"
@@ -170,6 +169,24 @@ void collect(pid_t child, size_t hold_until_lines, feed* in, int out_fd,
   record_status(status, result);
 }
 
+// Puts the pipe's write end in non-blocking mode, as the program then gets
+// it, and writes to it until it is full, so that the program's first write
+// finds it full whatever the timing; returns how many bytes it wrote, which
+// the output read back loses first.
+size_t fill_pipe(int fd) {
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+  static const char filler[4096] = {};
+  size_t filled = 0;
+  for (size_t size : {sizeof filler, size_t{1}}) {
+    for (;;) {
+      const ssize_t n = write(fd, filler, size);
+      if (n <= 0) break;
+      filled += static_cast<size_t>(n);
+    }
+  }
+  return filled;
+}
+
 }  // namespace
 
 bool have_full_device() { return access("/dev/full", W_OK) == 0; }
@@ -177,6 +194,7 @@ bool have_full_device() { return access("/dev/full", W_OK) == 0; }
 run_result run_program(const run_setup& setup) {
   int in[2], out[2], err[2];
   if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return {};
+  const size_t filled = setup.nonblocking ? fill_pipe(out[1]) : 0;
   const pid_t child = fork();
   if (child == 0) exec_program(setup, in[0], out[1], err[1]);
   close(in[0]);
@@ -194,13 +212,10 @@ run_result run_program(const run_setup& setup) {
       in[1], setup.in == input_kind::dev_null ? none : setup.input,
       setup.in != input_kind::pipe_left_open && setup.hold_until_lines == 0};
   run_result result;
-  // Long enough for the program to fill the pipe and find it full, though
-  // the outcome does not hang on it.
-  if (setup.nonblocking)
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
   collect(child, setup.hold_until_lines, &input, out_read, err[0], &result);
   if (input.fd >= 0) close(input.fd);
   if (out_read >= 0) close(out_read);
   close(err[0]);
+  result.out.erase(0, std::min(filled, result.out.size()));
   return result;
 }
