@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -171,8 +172,8 @@ void collect(pid_t child, size_t hold_until_lines, feed* in, int out_fd,
 
 // Puts the pipe's write end in non-blocking mode, as the program then gets
 // it, and writes to it until it is full, so that the program's first write
-// finds it full whatever the timing; returns how many bytes it wrote, which
-// the output read back loses first.
+// finds it full, where nothing is read of it before that write; returns how
+// many bytes it wrote, which the output read back loses first.
 size_t fill_pipe(int fd) {
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
   static const char filler[4096] = {};
@@ -187,7 +188,45 @@ size_t fill_pipe(int fd) {
   return filled;
 }
 
+// The state letter of the process, from /proc/PID/stat: S while it sleeps
+// in a call, Z once it has ended; 0 where the system does not tell.
+char process_state(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return 0;
+  const size_t name_end = line.rfind(')');
+  if (name_end == std::string::npos || name_end + 2 >= line.size()) return 0;
+  return line[name_end + 2];
+}
+
 }  // namespace
+
+call_count count_calls(pid_t pid) {
+  std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+  call_count count;
+  std::string line;
+  while (std::getline(io, line)) {
+    std::istringstream fields(line);
+    std::string name;
+    long calls = -1;
+    if (!(fields >> name >> calls)) continue;
+    if (name == "syscr:") count.reads = calls;
+    if (name == "syscw:") count.writes = calls;
+  }
+  return count;
+}
+
+void wait_for_call(pid_t pid, bool reads, const call_count& since) {
+  const auto deadline = run_deadline();
+  while (std::chrono::steady_clock::now() < deadline) {
+    const call_count now = count_calls(pid);
+    const long calls = reads ? now.reads : now.writes;
+    if (calls < 0 || calls > (reads ? since.reads : since.writes)) return;
+    const char state = process_state(pid);
+    if (state == 0 || state == 'S' || state == 'Z') return;
+    sched_yield();
+  }
+}
 
 bool have_full_device() { return access("/dev/full", W_OK) == 0; }
 
@@ -212,6 +251,7 @@ run_result run_program(const run_setup& setup) {
       in[1], setup.in == input_kind::dev_null ? none : setup.input,
       setup.in != input_kind::pipe_left_open && setup.hold_until_lines == 0};
   run_result result;
+  if (setup.nonblocking) wait_for_call(child, false, call_count{0, 0});
   collect(child, setup.hold_until_lines, &input, out_read, err[0], &result);
   if (input.fd >= 0) close(input.fd);
   if (out_read >= 0) close(out_read);
