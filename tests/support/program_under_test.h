@@ -163,10 +163,12 @@ struct call_count {
 // The counts of the running process pid.
 call_count count_calls(pid_t pid);
 
-// Waits until the process pid has made more read calls (reads) or write
-// calls than since counts, sleeps in a call or has ended, so that a pipe
-// left empty or full meanwhile has given that call "try again" where it is
-// in non-blocking mode.  Returns at once where the system does not tell,
+// Waits until the program, the process pid, waits on a descriptor that
+// said "try again", or has ended: until it sleeps, or under WASI until it
+// has made more read calls (reads) or write calls than since counts.  So a
+// pipe left empty or full until then has given the program "try again"
+// where it is in non-blocking mode; under WASI, where Node's own calls
+// count too, maybe not.  Returns at once where the system does not tell,
 // and at run_deadline().
 void wait_for_call(pid_t pid, bool reads, const call_count& since);
 #endif

@@ -216,14 +216,19 @@ call_count count_calls(pid_t pid) {
   return count;
 }
 
+// A program of the machine sleeps in poll, which no start-up does, while
+// a sanitizer's start-up makes calls of its own; a module under Node's WASI
+// calls again after sched_yield without ever sleeping.
 void wait_for_call(pid_t pid, bool reads, const call_count& since) {
   const auto deadline = run_deadline();
   while (std::chrono::steady_clock::now() < deadline) {
-    const call_count now = count_calls(pid);
-    const long calls = reads ? now.reads : now.writes;
-    if (calls < 0 || calls > (reads ? since.reads : since.writes)) return;
     const char state = process_state(pid);
     if (state == 0 || state == 'S' || state == 'Z') return;
+    if (program_is_wasi()) {
+      const call_count now = count_calls(pid);
+      const long calls = reads ? now.reads : now.writes;
+      if (calls < 0 || calls > (reads ? since.reads : since.writes)) return;
+    }
     sched_yield();
   }
 }
