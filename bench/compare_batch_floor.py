@@ -8,16 +8,20 @@ The groups come from a fixed 64-bit linear congruence.  The mixed set has
 2 to 50 people, boats of 2 to 7 and times from 1 to 1000000; the small set
 4 people, a boat of 2 and times from 1 to 20.  The floor plans greedy JSON
 only, so its bytes must be the program's (as cmp holds them) for greedy
-JSON; the other plans (--optimal, --compare) and the CSV summary are
-reported against that same floor.
+JSON; the other plans (--optimal, --compare, --explain) and the CSV summary
+are reported against that same floor.
 
-Exits 1 if greedy JSON on the mixed set costs more than the limit times the
-floor, or if any bytes differ.
+Every row of batch_floor_limits.txt beside this script is measured, and
+each prints its own verdict.  Exits 1 if any row costs more than its limit
+or its bar times the floor, or if any bytes differ.  With --new-limits it
+prints the table's rows again with each limit set to the ratio measured
+now times 1.02, for an edit of the table that is meant.
 
-usage: compare_batch_floor.py PROGRAM [--groups 20000] [--limit 1.5]
-                              [--cc cc]
+usage: compare_batch_floor.py PROGRAM [--groups 20000] [--cc cc]
+                              [--new-limits]
 """
 import argparse
+import math
 import os
 import shutil
 import subprocess
@@ -26,8 +30,11 @@ import tempfile
 
 from whole_process import ENVIRONMENT, check_same, instructions
 
-FLOOR_SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                            "batch_floor.c")
+HERE = os.path.dirname(os.path.abspath(__file__))
+FLOOR_SOURCE = os.path.join(HERE, "batch_floor.c")
+LIMITS = os.path.join(HERE, "batch_floor_limits.txt")
+# How far a row may rise above the ratio measured when its limit was set.
+MARGIN = 1.02
 
 
 def random_groups(count, people, capacities, top):
@@ -48,49 +55,95 @@ def random_groups(count, people, capacities, top):
 
 
 
+def read_limits(path):
+    """The table's rows in order: (set, mode words, limit, bar or None)."""
+    rows = []
+    with open(path) as f:
+        for number, line in enumerate(f, 1):
+            words = line.split("#", 1)[0].split()
+            if not words:
+                continue
+            if len(words) < 4:
+                sys.exit("%s:%d: a row is a set, a mode, a limit and a bar"
+                         % (path, number))
+            set_name, mode = words[0], words[1:-2]
+            limit, bar = float(words[-2]), words[-1]
+            mode = () if mode == ["greedy"] else tuple(mode)
+            rows.append((set_name, mode, limit,
+                         None if bar == "-" else float(bar)))
+    return rows
 
+
+def mode_name(mode):
+    return " ".join(mode) or "greedy"
+
+
+def verdict(ratio, limit, bar):
+    """What the row's line ends with, and whether it fails."""
+    words = "limit %.3f" % limit
+    if bar is not None:
+        words += ", bar %.2f" % bar
+    over = [what for what, top in (("limit", limit), ("bar", bar))
+            if top is not None and ratio > top]
+    if over:
+        return words + ": FAILS, above its " + " and ".join(over), True
+    return words + ": holds", False
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
     parser.add_argument("--groups", type=int, default=20000)
-    parser.add_argument("--limit", type=float, default=1.5)
     parser.add_argument("--cc", default=os.environ.get("CC", "cc"))
+    parser.add_argument("--new-limits", action="store_true")
     args = parser.parse_args()
     args.program = os.path.abspath(shutil.which(args.program) or args.program)
     valgrind = shutil.which("valgrind")
     if not valgrind:
         sys.exit("valgrind is not installed")
-    sets = (("mixed", random_groups(args.groups, (2, 50), (2, 7), 1000000)),
-            ("small", random_groups(args.groups, (4, 4), (2, 2), 20)))
+    sets = {"mixed": random_groups(args.groups, (2, 50), (2, 7), 1000000),
+            "small": random_groups(args.groups, (4, 4), (2, 2), 20)}
+    rows = read_limits(LIMITS)
+    unknown = {row[0] for row in rows} - set(sets)
+    if unknown:
+        sys.exit("%s names no such set: %s" % (LIMITS, ", ".join(unknown)))
     failed = False
+    new_rows = []
     with tempfile.TemporaryDirectory() as work:
         floor = os.path.join(work, "batch_floor")
         subprocess.run([args.cc, "-O2", "-o", floor, FLOOR_SOURCE],
                        check=True)
-        for name, text in sets:
-            floor_count, floor_bytes = instructions(valgrind, [floor], text)
-            # Run alone too: what callgrind runs must be what a user gets.
-            plain = subprocess.run([args.program, "--batch"], input=text,
-                                   capture_output=True, env=ENVIRONMENT)
-            check_same(name + ", run alone", plain.stdout, floor_bytes)
-            per_floor = floor_count / args.groups
-            for mode in ((), ("--optimal",), ("--compare",),
-                         ("--format=csv",), ("--compare", "--format=csv")):
-                count, out = instructions(
-                    valgrind, [args.program, "--batch", *mode], text)
-                if not mode:
-                    check_same(name, out, floor_bytes)
-                ratio = count / floor_count
-                print("%-5s %-22s %6d groups: %8.0f instructions a group, "
-                      "floor %7.0f, ratio %.3f" %
-                      (name, " ".join(mode) or "greedy", args.groups,
-                       count / args.groups, per_floor, ratio), flush=True)
-                if name == "mixed" and not mode and ratio > args.limit:
-                    failed = True
-    print("greedy JSON on the mixed set: limit %.2f%s" %
-          (args.limit, ", exceeded" if failed else ""))
+        floors = {}
+        for name, mode, limit, bar in rows:
+            text = sets[name]
+            if name not in floors:
+                floors[name] = instructions(valgrind, [floor], text)
+                # Run alone too: what callgrind runs must be what a user
+                # gets.
+                plain = subprocess.run([args.program, "--batch"], input=text,
+                                       capture_output=True, env=ENVIRONMENT)
+                check_same(name + ", run alone", plain.stdout,
+                           floors[name][1])
+            floor_count, floor_bytes = floors[name]
+            count, out = instructions(
+                valgrind, [args.program, "--batch", *mode], text)
+            if not mode:
+                check_same(name, out, floor_bytes)
+            ratio = count / floor_count
+            words, over = verdict(ratio, limit, bar)
+            failed |= over
+            print("%-5s %-22s %6d groups: %8.0f instructions a group, "
+                  "floor %7.0f, ratio %.3f, %s" %
+                  (name, mode_name(mode), args.groups, count / args.groups,
+                   floor_count / args.groups, ratio, words), flush=True)
+            new_rows.append("%-6s %-22s %.3f  %s" %
+                            (name, mode_name(mode),
+                             math.ceil(ratio * MARGIN * 1000) / 1000,
+                             "-" if bar is None else "%.2f" % bar))
+    if args.new_limits:
+        print("\n".join(new_rows))
+    print("every mode within its limit" if not failed else
+          "a mode costs more than its limit or bar")
     return 1 if failed else 0
 
 

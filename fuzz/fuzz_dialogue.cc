@@ -23,7 +23,11 @@
 // run again with its names cut off and must answer alike but for them.
 // Under --explain, each line of reasons in text and table is one
 // sentence, set aside before the plan is checked, and names stand in it
-// where the times did.
+// where the times did.  A check of a plan on standard input (--check)
+// answers a whole crossing with one line, one object or one picture, and
+// anything else with one error line or one object; its text is held to its
+// JSON, and the verdict of both to a replay of the rules on banks kept as
+// sets (plan_replay.h).
 
 #include <algorithm>
 #include <cstdint>
@@ -40,6 +44,7 @@
 #include "io/number_reader.h"
 #include "support/memory_io.h"
 #include "support/named_report.h"
+#include "support/plan_replay.h"
 #include "support/table_report.h"
 #include "support/trip_report.h"
 
@@ -582,9 +587,42 @@ void check_success(const command_line& line, int status,
   }
 }
 
+// One line, one object or one picture for a whole crossing; one error line,
+// or one object that names the fault, for anything else.
+void check_plan_check(const command_line& line, int status,
+                      const run_result& r) {
+  if (status != exit_ok && status != exit_refused) {
+    fail("an undocumented exit status", r.out);
+  }
+  const trip_format format = line.request.format;
+  if (format == trip_format::json && !r.out.empty()) {
+    if (!r.err.empty() || !starts_with(r.out, "{\"capacity\": ") ||
+        !ends_with(r.out, "}\n") || r.out.find('\n') != r.out.size() - 1) {
+      fail("not one object from a check", r.out);
+    }
+    const bool valid = r.out.find("\"valid\": true, ") != std::string::npos;
+    if (valid != (status == exit_ok))
+      fail("a verdict beside its status", r.out);
+    return;
+  }
+  if (status == exit_refused) {
+    if (!r.out.empty()) fail("output with a refused plan", r.out);
+    return check_error_line(r.err);
+  }
+  if (!r.err.empty()) fail("an error line with a whole crossing", r.err);
+  if (format == trip_format::svg) return check_svg(r.out);
+  if (!starts_with(r.out, "A whole crossing in ") || !ends_with(r.out, ".\n") ||
+      r.out.find('\n') != r.out.size() - 1) {
+    fail("not one line for a whole crossing", r.out);
+  }
+}
+
 // Status, output and error stream as the command line calls for.
 void check_outcome(const command_line& line, int status, const run_result& r,
                    bool named) {
+  if (line.what == command::plan && line.check) {
+    return check_plan_check(line, status, r);
+  }
   if (line.what == command::plan && line.batch) {
     if (!r.err.empty()) fail("an error line from a batch", r.err);
     if (line.request.format != trip_format::csv) {
@@ -804,6 +842,97 @@ void check_named_batch(const split_input& given, const command_line& line,
     fail("a named batch that is not the plain", named.out);
 }
 
+// The raw text of an object's member, up to the comma or brace after it.
+std::string member_of(const std::string& object, const std::string& name) {
+  const std::string key = "\"" + name + "\": ";
+  const size_t at = object.find(key);
+  if (at == std::string::npos) return "";
+  const size_t begin = at + key.size();
+  return object.substr(begin, object.find_first_of(",}", begin) - begin);
+}
+
+int64_t number_or_zero(const std::string& member) {
+  return member == "null" ? 0 : std::strtoll(member.c_str(), nullptr, 10);
+}
+
+// The error member, the object's last, decoded.
+std::string error_of(const std::string& object) {
+  static const char key[] = "\"error\": \"";
+  const size_t at = object.rfind(key);
+  if (at == std::string::npos) fail("a fault without its words", object);
+  std::string words;
+  for (size_t k = at + sizeof key - 1; k + 3 < object.size(); ++k) {
+    if (object[k] == '\\') ++k;
+    words += object[k];
+  }
+  return words;
+}
+
+// The group of a check, as the program took it.
+replay_group group_of(const command_line& line) {
+  replay_group group;
+  int32_t capacity = 0;
+  read_word(line.capacity, &capacity);
+  group.capacity = capacity;
+  for (int32_t k = 0; k < line.time_count; ++k) {
+    const char* word = line.times[k];
+    const char* equals = std::strchr(word, '=');
+    int32_t time = 0;
+    read_word(equals != nullptr ? equals + 1 : word, &time);
+    group.times.push_back(time);
+    if (equals != nullptr) group.names.emplace_back(word, equals);
+  }
+  return group;
+}
+
+// The text of a check says what its object says, and both what the replay
+// of the same plan says.
+void check_against_replay(const split_input& split, const command_line& line,
+                          const run_result& text) {
+  for (const std::string& word : split.words) {
+    if (starts_with(word, "--format")) return;
+  }
+  std::vector<std::string> words = split.words;
+  words.insert(words.begin(), "--format=json");
+  const run_result object = run_and_check(words, split.in, false);
+  if (object.status != text.status) fail("text and JSON apart", object.out);
+  if (object.out.empty()) {
+    if (object.err != text.err) fail("text and JSON refuse apart", object.err);
+    return;
+  }
+  const replay_verdict replayed = replay_plan(split.in, group_of(line));
+  const std::string& answer = object.out;
+  if (text.status == exit_ok) {
+    if (!replayed.fault.empty()) fail("a whole crossing with a fault", answer);
+    if (number_or_zero(member_of(answer, "total")) != replayed.total ||
+        number_or_zero(member_of(answer, "trip_count")) != replayed.trips) {
+      fail("a whole crossing's total or trips not the replay's", answer);
+    }
+    return;
+  }
+  if (text.err != "river_crossing: " + error_of(answer) + "\n") {
+    fail("words that are not the object's", text.err);
+  }
+  if (member_of(answer, "fault") != "\"" + replayed.fault + "\"" ||
+      number_or_zero(member_of(answer, "trip")) != replayed.trip ||
+      number_or_zero(member_of(answer, "line")) != replayed.line) {
+    fail("a fault that is not the replay's", answer);
+  }
+}
+
+// Whether a batch names a file other than standard input: the fuzzer's
+// words must not open the machine's files, whose contents are no input of
+// the run's and differ from one machine to the next.
+bool names_a_file(const command_line& line) {
+  if (line.what != command::plan || !line.batch) return false;
+  operand_walk walk;
+  for (const char* file = next_operand(line, &walk); file != nullptr;
+       file = next_operand(line, &walk)) {
+    if (strcmp(file, "-") != 0) return true;
+  }
+  return false;
+}
+
 void check_command_line(const std::string& input) {
   const size_t last_nul = input.rfind('\0');
   const split_input split = last_nul == std::string::npos
@@ -813,11 +942,15 @@ void check_command_line(const std::string& input) {
   for (const std::string& word : split.words) argv.push_back(word.c_str());
   const command_line line =
       parse_command_line(static_cast<int>(argv.size()), argv.data());
+  if (names_a_file(line)) return;
   const name_times time_of = names_of(line);
   const run_result named =
       run_and_check(split.words, split.in, !time_of.empty());
   if (line.what == command::plan && line.batch) {
     return check_named_batch(split, line, named);
+  }
+  if (line.what == command::plan && line.check) {
+    return check_against_replay(split, line, named);
   }
   if (time_of.empty() || named.status != exit_ok) return;
   // The same words with each TIME's name cut off at its first '=': the

@@ -1,9 +1,9 @@
 // Builds the one self-contained page from the WebAssembly program:
 //   node web/build.mjs MODULE OUTPUT.html
-// page.html gets page.css, the scripts and MODULE (base64) inline, and a
-// Content-Security-Policy that allows exactly those inline script and style,
-// the style of the program's pictures, and compiling WebAssembly; nothing
-// can be fetched.  The same inputs give the same bytes.
+// page.html gets page.css, the scripts, the Worker's script and MODULE
+// (base64) inline, and a Content-Security-Policy that allows exactly those
+// inline script and style, the style of the program's pictures, a Worker
+// from a blob and compiling WebAssembly; nothing can be fetched.  The same inputs give the same bytes.
 import { createHash } from 'node:crypto';
 import { readFile, writeFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
@@ -15,9 +15,11 @@ const require = createRequire(import.meta.url);
 const { runCommand } = require('./wasi.js');
 const { detectFeatures, programArgs } = require('./command.js');
 
-// The order matters: each file uses only those before it.
-const scripts = ['wasi.js', 'command.js', 'fragment.js', 'view.js', 'page.js'];
-const sizeLimit = 200 * 1000;
+// The order matters: each file uses only those before it.  The page's own
+// script does not run the program; its Worker, from the second list, does.
+const scripts = ['command.js', 'fragment.js', 'view.js', 'page.js'];
+const workerScripts = ['wasi.js', 'picture_pieces.js', 'worker.js'];
+const sizeLimit = 256 * 1024;
 
 const [modulePath, outputPath] = process.argv.slice(2);
 if (outputPath === undefined) {
@@ -35,11 +37,13 @@ const decoder = new TextDecoder();
 async function pictureStyleHashes(compiled, features) {
   const axes = features.axis ? ['clock', 'trips'] : ['clock'];
   const hashes = new Set();
+  const explained = features.explain ? [false, true] : [false];
   for (const plan of ['greedy', 'shortest', 'both']) {
-    for (const axis of axes) {
+    for (const [axis, explain] of axes.flatMap((axis) =>
+      explained.map((explain) => [axis, explain]))) {
       for (const capacity of ['1', '2']) {
         const view = { capacity, times: ['1', '2', '5'], plan, axis,
-          explain: false, step: 0 };
+          explain, step: 0 };
         const args = ['river_crossing', ...programArgs(view, 'svg')];
         const result = await runCommand(compiled, args);
         if (result.status !== 0) {
@@ -78,10 +82,15 @@ const help = await runCommand(compiled, ['river_crossing', '--help']);
 const features = detectFeatures(decoder.decode(help.stdout));
 
 const style = inline(await readFile(join(here, 'page.css'), 'utf8'), 'style');
-const parts = await Promise.all(
-  scripts.map((name) => readFile(join(here, name), 'utf8')));
-const script = inline(
-  `(() => {\n'use strict';\n${parts.join('\n')}})();\n`, 'script');
+// The files joined into one strict script of their own scope.
+async function joined(names) {
+  const parts = await Promise.all(
+    names.map((name) => readFile(join(here, name), 'utf8')));
+  return inline(`(() => {\n'use strict';\n${parts.join('\n')}})();\n`,
+    'script');
+}
+const script = await joined(scripts);
+const workerScript = await joined(workerScripts);
 const base64 = moduleBytes.toString('base64').replace(/.{1,76}/g, '$&\n');
 
 const csp = [
@@ -89,12 +98,15 @@ const csp = [
   `script-src ${hash(script)} 'wasm-unsafe-eval'`,
   `style-src ${[hash(style), ...await pictureStyleHashes(compiled, features)]
     .join(' ')}`,
+  // The Worker that runs the program starts from a blob of the page's own.
+  'worker-src blob:',
   "base-uri 'none'",
   "form-action 'none'",
 ].join('; ');
 
 const page = fill(await readFile(join(here, 'page.html'), 'utf8'),
-  { CSP: csp, STYLE: style, SCRIPT: script, MODULE: `\n${base64}` });
+  { CSP: csp, STYLE: style, SCRIPT: script, MODULE: `\n${base64}`,
+    WORKER: workerScript });
 const size = Buffer.byteLength(page, 'utf8');
 if (size > sizeLimit) {
   process.stderr.write(`${outputPath}: ${size} bytes, above ${sizeLimit}\n`);

@@ -31,16 +31,14 @@ const planOptions = {
 // The program's arguments, without its name, for `state` (see fragment.js)
 // in `format` ('json', 'svg', 'csv', or null for the plain text).  The time
 // axis is the picture's only; the explanation is the text's, which the page
-// shows, and the JSON's, which the plan downloaded then carries.  The
-// picture keeps the view the page steps through, and a CSV row has no room
-// for reasons.
+// shows, the picture's, which then carries the reasons as the text does,
+// and the JSON's, which the plan downloaded then carries.  A CSV row has no
+// room for reasons.
 function programArgs(state, format) {
   const args = [...planOptions[state.plan]];
   if (format !== null) args.push(`--format=${format}`);
   if (format === 'svg' && state.axis === 'trips') args.push('--axis=trips');
-  if ((format === null || format === 'json') && state.explain) {
-    args.push('--explain');
-  }
+  if (format !== 'csv' && state.explain) args.push('--explain');
   args.push(`--capacity=${state.capacity}`, '--', ...state.times);
   return args;
 }
@@ -62,34 +60,58 @@ function splitTimes(text) {
   return text.split(/[\s,]+/).filter((word) => word !== '');
 }
 
-// The fields of the form as the page names them to a person, with the
-// verb that follows.
-const fieldWords = {
-  capacity: 'The capacity of the boat holds', times: 'The crossing times hold',
-};
-
-// What is wrong with each field's text, `texts` as { capacity, times }:
-// an argument reaches the program as a C string, which a NUL would cut
-// short, and no other control character (C0, TAB among them, DEL or C1)
-// is meant in a capacity or a time either.  Returns { field, words } for
-// each field that holds one, in the form's order, and [] where none does.
-function fieldFaults(texts) {
-  const faults = [];
-  for (const field of Object.keys(fieldWords)) {
-    const found = /[\u0000-\u001f\u007f-\u009f]/.exec(texts[field]);
-    if (found === null) continue;
-    const code = found[0].charCodeAt(0).toString(16).toUpperCase()
-      .padStart(4, '0');
-    faults.push({ field, words: `${fieldWords[field]} a control ` +
-      `character, U+${code}, which the program cannot be given: delete ` +
-      'it, and nothing is planned until then.' });
+// The code point of the first control character in `text` (C0, TAB among
+// them, DEL or C1), or -1.  An argument reaches the program as a C string,
+// which a NUL would cut short, and none of these belongs in a group.
+function controlCharacterIn(text) {
+  for (const character of text) {
+    const code = character.codePointAt(0);
+    if (code < 0x20 || (code >= 0x7f && code <= 0x9f)) return code;
   }
-  return faults;
+  return -1;
+}
+
+// The form's fields as the page's words name them.
+const fieldNames = { capacity: 'The capacity of the boat',
+  times: 'The crossing times' };
+
+// What keeps the text of `field` ('capacity' or 'times', as typed or as a
+// link gave it) from being handed to the program, in words for a person,
+// or null.  The program judges everything else, in its own words.
+function fieldProblem(field, text) {
+  const code = controlCharacterIn(text);
+  if (code >= 0) {
+    const hex = code.toString(16).toUpperCase().padStart(4, '0');
+    return `${fieldNames[field]} ${field === 'times' ? 'hold' : 'holds'} ` +
+      `a control character, U+${hex}, which cannot be given to the ` +
+      'program: remove it to plan.';
+  }
+  if (field === 'capacity' && text.trim() === '') {
+    return 'Type the boat\'s capacity.';
+  }
+  if (field === 'times' && splitTimes(text).length === 0) {
+    return 'Type at least one crossing time.';
+  }
+  return null;
+}
+
+// `text` as a field shows it: each control character as a visible sign,
+// C0's and DEL's from Unicode's control pictures, C1's as U+FFFD.
+function visibleText(text) {
+  let shown = '';
+  for (const character of text) {
+    const code = character.codePointAt(0);
+    if (code < 0x20) shown += String.fromCodePoint(0x2400 + code);
+    else if (code === 0x7f) shown += '\u2421';
+    else if (code > 0x7f && code <= 0x9f) shown += '\ufffd';
+    else shown += character;
+  }
+  return shown;
 }
 
 if (typeof module === 'object') {
   module.exports = {
     detectFeatures, programArgs, shellWord, commandLine, splitTimes,
-    fieldFaults,
+    controlCharacterIn, fieldProblem, visibleText,
   };
 }

@@ -1,28 +1,62 @@
-// The page itself: runs the program for every view and lays out what it
+// The page itself: has the program run for every view and lays out what it
 // wrote.  Every plan, total, picture and refusal shown is the program's
 // output; the page only replays the JSON trips to say who stands where.
+// The program runs in a Worker (worker.js), never on this thread, so that
+// the page answers while it plans; a step runs no program at all.
 
 const programName = 'river_crossing';
 const textDecoder = new TextDecoder();
 const byId = (id) => document.getElementById(id);
 
-let compiled = null; // the program, compiled once
+let worker = null; // runs the program, started once
+const pending = new Map(); // each request's { resolve, reject }, by its id
+let requestCount = 0; // the ids given to requests so far
 let features = {}; // what its --help offers (command.js)
 let shown = null; // the view on screen and the program's outputs for it
 let shownFragment = null; // the fragment that the view on screen reads as
 let latest = 0; // the last show() asked for; an older one's result is dropped
 let downloadUrl = null; // the last download's blob, freed at the next
 
-// The module's bytes, from the base64 data block that the build fills in.
-function moduleBytes() {
-  const binary = atob(byId('program-module').textContent.trim());
-  const bytes = new Uint8Array(binary.length);
-  for (let k = 0; k < binary.length; k++) bytes[k] = binary.charCodeAt(k);
-  return bytes;
+// Fails every request still waiting with `words`.
+function failPending(words) {
+  for (const { reject } of pending.values()) reject(new Error(words));
+  pending.clear();
 }
 
-function run(args) {
-  return runCommand(compiled, [programName, ...args]);
+// Starts the Worker from the script text that the build put in the page,
+// and hands it the module's bytes.
+function startWorker() {
+  const source = byId('program-worker').textContent;
+  const url = URL.createObjectURL(new Blob([source],
+    { type: 'text/javascript' }));
+  worker = new Worker(url);
+  worker.addEventListener('message', (event) => {
+    URL.revokeObjectURL(url);
+    const { id, results, error } = event.data;
+    const waiting = pending.get(id);
+    if (waiting === undefined) return;
+    pending.delete(id);
+    if (error === undefined) waiting.resolve(results);
+    else waiting.reject(new Error(error));
+  });
+  worker.addEventListener('error', (event) => {
+    event.preventDefault();
+    failPending(event.message || 'the program\'s worker could not run');
+  });
+  worker.postMessage(byId('program-module').textContent);
+}
+
+// Has the Worker run each of `calls` (the program's arguments, without its
+// name) in turn, up to the first that does not succeed; resolves to their
+// results, { status, stdout, stderr } each, and the picture of call `cut`,
+// where given, cut into its pieces too.
+function runCalls(calls, cut = -1) {
+  const id = ++requestCount;
+  return new Promise((resolve, reject) => {
+    pending.set(id, { resolve, reject });
+    worker.postMessage({ id, cut,
+      runs: calls.map((args) => [programName, ...args]) });
+  });
 }
 
 // What the program wrote on standard error, as it wrote it, which is all
@@ -39,13 +73,13 @@ async function runView(view) {
   const calls = [['json', programArgs(view, 'json')],
     ['svg', programArgs(view, 'svg')]];
   if (view.explain) calls.push(['explain', programArgs(view, null)]);
+  const results = await runCalls(calls.map(([, args]) => args), 1);
   const outputs = {};
-  for (const [name, args] of calls) {
-    const result = await run(args);
+  for (const [k, result] of results.entries()) {
     if (result.status !== 0) return { refused: programWords(result) };
-    outputs[name] = result.stdout;
+    outputs[calls[k][0]] = result.stdout;
   }
-  return { outputs };
+  return { outputs, pieces: results[1].pieces };
 }
 
 // An element with attributes and children (strings become text).
@@ -79,26 +113,92 @@ function tripTable(plan) {
   return element('div', { class: 'table-frame' }, table);
 }
 
-// The program's picture as an element of this page; its bytes stay as they
-// are for the download.
-function pictureElement(text) {
-  const parsed = new DOMParser().parseFromString(text, 'image/svg+xml');
-  if (parsed.querySelector('parsererror') !== null) return null;
-  return document.importNode(parsed.documentElement, true);
+// How long, in milliseconds, the page builds a picture in one go before it
+// lets the browser draw and answer.
+const buildSlice = 12;
+
+// Waits for the browser's next frame, and for the task after it.
+function nextFrame() {
+  return new Promise((resolve) => {
+    requestAnimationFrame(() => setTimeout(resolve, 0));
+  });
 }
 
-// Outlines the rects of trip `k` of `plan` on the picture: the program
-// titles each of them "Trip k ...".  The outline is drawn over the picture,
-// white under black, so that it shows on every fill.
-function markTrip(svg, plan, k) {
+// Builds the program's picture from its pieces (picture_pieces.js) in a
+// holder in the picture's frame, hidden until it is whole, a slice at a
+// time.  Resolves to the holder, whose one child is the picture, or to
+// null where it cannot be read, or to undefined where a view newer than
+// `ticket` was asked for meanwhile.  The bytes stay as they are for the
+// download.
+async function buildPicture(cut, ticket) {
+  if (cut === null) return null;
+  const parser = new DOMParser();
+  const parse = (text) => {
+    const parsed = parser.parseFromString(text, 'image/svg+xml');
+    return parsed.querySelector('parsererror') === null
+      ? parsed.documentElement : null;
+  };
+  const root = parse(cut.root);
+  if (root === null) return null;
+  const svg = document.importNode(root, false);
+  const holder = element('div', { class: 'picture-holder building',
+    'aria-hidden': 'true' });
+  // The step's outlines go on a picture of their own over the program's,
+  // of the same frame, so that a step lays out and draws only them.
+  const marks = document.createElementNS(svg.namespaceURI, 'svg');
+  marks.setAttribute('class', 'step-marks');
+  marks.setAttribute('aria-hidden', 'true');
+  for (const name of ['viewBox', 'preserveAspectRatio']) {
+    if (svg.hasAttribute(name)) marks.setAttribute(name, svg.getAttribute(name));
+  }
+  holder.append(svg, marks);
+  byId('picture').append(holder);
+  const wrap = `<svg xmlns="${svg.namespaceURI}">`;
+  let since = performance.now();
+  for (const piece of cut.pieces) {
+    const parsed = parse(`${wrap}${piece.text}</svg>`);
+    if (parsed === null) {
+      holder.remove();
+      return null;
+    }
+    let parent = svg;
+    for (const index of piece.path) parent = parent.children[index];
+    parent.append(...parsed.childNodes);
+    if (performance.now() - since > buildSlice) {
+      await nextFrame();
+      if (ticket !== latest) {
+        holder.remove();
+        return undefined;
+      }
+      since = performance.now();
+    }
+  }
+  return holder;
+}
+
+// The rects of each trip of `plan` on the picture, by trip: the program
+// titles each of them "Trip k ...".
+function tripRects(svg, plan) {
+  const rects = new Map();
   const group = svg.querySelector(`g.plan.${plan.plan}`);
-  if (group === null || k === 0) return;
-  const title = `Trip ${k} `;
+  if (group === null) return rects;
   for (const rect of group.querySelectorAll('rect')) {
     const words = rect.querySelector('title');
-    if (words === null || !words.textContent.startsWith(title)) continue;
+    const found = words === null ? null : /^Trip (\d+) /.exec(words.textContent);
+    if (found === null) continue;
+    const k = Number(found[1]);
+    if (!rects.has(k)) rects.set(k, []);
+    rects.get(k).push(rect);
+  }
+  return rects;
+}
+
+// Outlines `rects`, those of trip `k` of `plan`, over the picture.  The
+// outline is white under black, so that it shows on every fill.
+function markTrip(plan, k, rects) {
+  for (const rect of rects) {
     for (const kind of ['step-mark-ground', 'step-mark-line']) {
-      const mark = document.createElementNS(svg.namespaceURI, 'rect');
+      const mark = document.createElementNS(shown.svg.namespaceURI, 'rect');
       for (const name of ['x', 'y', 'width', 'height']) {
         mark.setAttribute(name, rect.getAttribute(name));
       }
@@ -106,7 +206,8 @@ function markTrip(svg, plan, k) {
       mark.setAttribute('aria-hidden', 'true');
       mark.dataset.plan = plan.plan;
       mark.dataset.trip = String(k);
-      svg.append(mark);
+      shown.holder.lastElementChild.append(mark);
+      shown.marks.push(mark);
     }
   }
 }
@@ -150,14 +251,14 @@ function renderStep() {
   for (const row of document.querySelectorAll('#tables tr[aria-current]')) {
     row.removeAttribute('aria-current');
   }
-  for (const mark of shown.svg.querySelectorAll('.step-mark')) mark.remove();
-  for (const plan of shown.plans) {
+  for (const mark of shown.marks.splice(0)) mark.remove();
+  shown.plans.forEach((plan, p) => {
     const k = tripAtStep(plan, step);
     const row = document.querySelector(
       `#tables table[data-plan="${plan.plan}"] tr[data-trip="${k}"]`);
     if (row !== null) row.setAttribute('aria-current', 'step');
-    markTrip(shown.svg, plan, k);
-  }
+    markTrip(plan, k, shown.rects[p].get(k) || []);
+  });
   byId('banks').replaceChildren(
     ...shown.plans.map((plan) => banksSentence(plan, step)));
 }
@@ -172,7 +273,12 @@ function render() {
     totals.push(element('p', {}, difference.textContent));
   }
   byId('totals').replaceChildren(...totals);
-  byId('picture').replaceChildren(shown.svg);
+  // The new picture is laid out already: showing it only draws it.
+  for (const child of [...byId('picture').children]) {
+    if (child !== shown.holder) child.remove();
+  }
+  shown.holder.classList.remove('building');
+  shown.holder.removeAttribute('aria-hidden');
   byId('tables').replaceChildren(...plans.map(tripTable));
   byId('step').max = String(lastStep());
   const explained = shown.explanation !== null;
@@ -184,32 +290,11 @@ function render() {
   renderStep();
 }
 
-function showRefusal(words) {
+// Shows `words` beside the form, under `heading`.
+function showRefusal(words, heading = 'The program says:') {
+  byId('refusal-heading').textContent = heading;
   byId('refusal-words').textContent = words;
   byId('refusal').hidden = false;
-}
-
-// Says under each field what is wrong with its value, and clears the words
-// of every field that is fine now.
-function showFaults(faults) {
-  for (const field of ['capacity', 'times']) {
-    const fault = faults.find((found) => found.field === field);
-    const words = byId(`${field}-fault`);
-    words.textContent = fault === undefined ? '' : fault.words;
-    words.hidden = fault === undefined;
-    if (fault === undefined) byId(field).removeAttribute('aria-invalid');
-    else byId(field).setAttribute('aria-invalid', 'true');
-  }
-}
-
-// The fields' texts as the form would show `view`.
-function viewTexts(view) {
-  return { capacity: view.capacity, times: view.times.join(' ') };
-}
-
-// The fields' texts as typed, before the times are split at blanks.
-function formTexts() {
-  return { capacity: byId('capacity').value, times: byId('times').value };
 }
 
 function showNotes(notes) {
@@ -218,8 +303,8 @@ function showNotes(notes) {
 }
 
 function fillForm(view) {
-  byId('capacity').value = view.capacity;
-  byId('times').value = view.times.join(' ');
+  byId('capacity').value = visibleText(view.capacity);
+  byId('times').value = visibleText(view.times.join(' '));
   for (const radio of document.querySelectorAll('input[name="plan"]')) {
     radio.checked = radio.value === view.plan;
   }
@@ -227,6 +312,60 @@ function fillForm(view) {
     radio.checked = radio.value === view.axis;
   }
   byId('explain').checked = view.explain;
+}
+
+// Shows beside each field what keeps it from being planned, if anything;
+// `texts` holds each field's text.  Returns whether anything does.
+function showProblems(texts) {
+  let found = false;
+  for (const field of ['capacity', 'times']) {
+    const words = fieldProblem(field, texts[field]);
+    const problem = byId(`${field}-problem`);
+    problem.textContent = words === null ? '' : words;
+    problem.hidden = words === null;
+    if (words === null) byId(field).removeAttribute('aria-invalid');
+    else byId(field).setAttribute('aria-invalid', 'true');
+    found = found || words !== null;
+  }
+  return found;
+}
+
+// Counts one more view finished, shown or refused, for whoever waits on it.
+function finishView() {
+  const main = byId('main');
+  main.dataset.shown = String(Number(main.dataset.shown) + 1);
+}
+
+// Plans nothing for what the form now shows: any answer still to come is
+// for an older view, and is dropped.
+function planNothing() {
+  ++latest;
+  setBusy(false);
+  finishView();
+}
+
+// Shows the form's view unless a field keeps it from being planned.
+function showForm() {
+  const texts = { capacity: byId('capacity').value,
+    times: byId('times').value };
+  if (showProblems(texts)) {
+    planNothing();
+    return;
+  }
+  show(viewFromForm(), 'push');
+}
+
+// Shows a link's view: where a field holds what cannot be planned, the
+// form shows the link's values and says so, and nothing is planned.
+function showLink(view, notes) {
+  const texts = { capacity: view.capacity, times: view.times.join(' ') };
+  if (showProblems(texts)) {
+    fillForm(view);
+    showNotes(notes);
+    planNothing();
+    return;
+  }
+  show(view, 'replace', notes);
 }
 
 function checkedValue(name, fallback) {
@@ -256,71 +395,93 @@ function setLocation(fragment, mode) {
   byId('link').value = location.href;
 }
 
-// Marks a view done, which the tests wait for.
-function countShown() {
-  byId('crossing').setAttribute('aria-busy', 'false');
-  const main = byId('main');
-  main.dataset.shown = String(Number(main.dataset.shown) + 1);
+// Says that the program is at work on a view, or no longer is: in words
+// that a screen reader announces, and as the crossing's aria-busy.
+function setBusy(busy) {
+  byId('busy').textContent = busy ? 'Planning...' : '';
+  byId('crossing').setAttribute('aria-busy', String(busy));
 }
 
-// Runs the program for `view` and shows what it wrote; `mode` 'push' adds
-// a history entry, 'replace' corrects the current one.  A refusal shows the
-// program's words and changes nothing else, but for a link ('replace'),
-// whose group the form then shows, to be corrected there.  A field whose
-// text (`texts`, as the form has it) cannot be passed is refused beside the
-// form before the program runs at all.
-async function show(view, mode, notes = [], texts = viewTexts(view)) {
-  const ticket = ++latest;
-  const faults = fieldFaults(texts);
-  showFaults(faults);
-  if (faults.length > 0) {
-    byId('refusal').hidden = true;
-    if (mode === 'replace') fillForm(view);
-    if (notes.length > 0) showNotes(notes);
-    countShown();
-    return;
-  }
-  byId('crossing').setAttribute('aria-busy', 'true');
-  let outcome;
-  try {
-    outcome = await runView(view);
-  } catch (error) {
-    outcome = { refused: `The program stopped: ${error.message}` };
-  }
-  if (ticket !== latest) return;
-  let svg = null;
+// Shows what the program wrote for `view`, whose outcome is `outcome`,
+// unless a view newer than `ticket` is asked for while its picture is
+// built.
+async function showOutcome(view, mode, notes, outcome, ticket) {
+  let holder = null;
   if (outcome.refused === undefined) {
-    svg = pictureElement(textDecoder.decode(outcome.outputs.svg));
-    if (svg === null) outcome = { refused: 'The picture could not be read.' };
+    holder = await buildPicture(outcome.pieces, ticket);
+    if (holder === undefined) return;
+    if (holder === null) {
+      outcome = { refused: 'The picture could not be read.' };
+    }
   }
   if (outcome.refused !== undefined) {
     showRefusal(outcome.refused);
     if (mode === 'replace') fillForm(view);
     if (notes.length > 0) showNotes(notes);
-  } else {
-    const { outputs } = outcome;
-    const plans = textDecoder.decode(outputs.json).split('\n')
-      .filter((line) => line !== '').map((line) => JSON.parse(line));
-    shown = {
-      view: { ...view, times: [...view.times] },
-      plans,
-      svg,
-      pictureBytes: outputs.svg,
-      planBytes: outputs.json,
-      explanation: outputs.explain ? textDecoder.decode(outputs.explain) : null,
-    };
-    if (view.step > lastStep()) {
-      notes.push(`The link's step=${view.step} is past the last trip, ` +
-        `${lastStep()}: showing the start, before the first trip.`);
-      shown.view.step = 0;
-    }
-    byId('refusal').hidden = true;
-    render();
-    fillForm(shown.view);
-    setLocation(writeFragment(shown.view), mode);
-    showNotes(notes);
+    return;
   }
-  countShown();
+  const { outputs } = outcome;
+  const plans = textDecoder.decode(outputs.json).split('\n')
+    .filter((line) => line !== '').map((line) => JSON.parse(line));
+  const svg = holder.firstElementChild;
+  shown = {
+    view: { ...view, times: [...view.times] },
+    plans,
+    svg,
+    holder,
+    rects: plans.map((plan) => tripRects(svg, plan)),
+    marks: [],
+    pictureBytes: outputs.svg,
+    planBytes: outputs.json,
+    explanation: outputs.explain ? textDecoder.decode(outputs.explain) : null,
+  };
+  if (view.step > lastStep()) {
+    notes.push(`The link's step=${view.step} is past the last trip, ` +
+      `${lastStep()}: showing the start, before the first trip.`);
+    shown.view.step = 0;
+  }
+  byId('refusal').hidden = true;
+  render();
+  fillForm(shown.view);
+  setLocation(writeFragment(shown.view), mode);
+  showNotes(notes);
+}
+
+// Where showing a view went wrong in the page itself: no plan stays on
+// screen under a form that may now show another group, and the page says
+// what happened.
+function showFailure(error) {
+  shown = null;
+  byId('crossing').hidden = true;
+  showRefusal(`The page could not show the plan: ${error.message}`,
+    'The page says:');
+}
+
+// Has the program run for `view` and shows what it wrote; `mode` 'push'
+// adds a history entry, 'replace' corrects the current one.  A refusal
+// shows the program's words and changes nothing else, but for a link
+// ('replace'), whose group the form then shows, to be corrected there.  An
+// answer that comes after a newer view was asked for is dropped.
+async function show(view, mode, notes = []) {
+  const ticket = ++latest;
+  setBusy(true);
+  try {
+    let outcome;
+    try {
+      outcome = await runView(view);
+    } catch (error) {
+      outcome = { refused: `The program stopped: ${error.message}` };
+    }
+    if (ticket !== latest) return;
+    await showOutcome(view, mode, notes, outcome, ticket);
+  } catch (error) {
+    if (ticket === latest) showFailure(error);
+  } finally {
+    if (ticket === latest) {
+      setBusy(false);
+      finishView();
+    }
+  }
 }
 
 // Steps in place: the history entry is corrected, not added to.
@@ -337,7 +498,7 @@ function followLocation() {
   const fragment = location.hash.replace(/^#/, '');
   if (fragment === shownFragment) return;
   const { view, notes } = readFragment(fragment, features);
-  show(view, 'replace', notes);
+  showLink(view, notes);
 }
 
 function download(name, type, bytes) {
@@ -350,7 +511,7 @@ function download(name, type, bytes) {
 }
 
 async function downloadSummary() {
-  const result = await run(programArgs(shown.view, 'csv'));
+  const [result] = await runCalls([programArgs(shown.view, 'csv')]);
   if (result.status !== 0) {
     showRefusal(programWords(result));
     return;
@@ -398,12 +559,11 @@ function wire() {
   byId('download-csv').hidden = !features.csv;
   byId('group-form').addEventListener('submit', (event) => {
     event.preventDefault();
-    show(viewFromForm(), 'push', [], formTexts());
+    showForm();
   });
   for (const choice of document.querySelectorAll(
     'input[name="plan"], input[name="axis"], #explain')) {
-    choice.addEventListener('change',
-      () => show(viewFromForm(), 'push', [], formTexts()));
+    choice.addEventListener('change', showForm);
   }
   byId('step').addEventListener('input',
     (event) => setStep(Number(event.target.value)));
@@ -428,14 +588,18 @@ function wire() {
 }
 
 async function start() {
-  compiled = await WebAssembly.compile(moduleBytes());
-  const help = await run(['--help']);
+  startWorker();
+  const [help] = await runCalls([['--help']]);
   features = detectFeatures(textDecoder.decode(help.stdout));
   wire();
+  byId('starting').hidden = true;
   const { view, notes } = readFragment(location.hash, features);
-  await show(view, 'replace', notes);
+  showLink(view, notes);
 }
 
 start().catch((error) => {
-  showRefusal(`The page could not start the program: ${error.message}`);
+  byId('starting').hidden = true;
+  showRefusal(`The page could not start the program: ${error.message}`,
+    'The page says:');
+  console.error(`The page could not start the program: ${error.message}`);
 });

@@ -20,6 +20,12 @@ class WasiExit {
 // exists; a pointer outside it is EFAULT, never a thrown RangeError.
 function wasiImports(memory, args, input, stdout, stderr) {
   const encoder = new TextEncoder();
+  // The program reads each argument as a C string, which a NUL would cut
+  // short without a word: such an argument is never handed on.
+  const cut = args.find((arg) => arg.includes('\0'));
+  if (cut !== undefined) {
+    throw new TypeError(`an argument holds a NUL: ${JSON.stringify(cut)}`);
+  }
   const argBytes = args.map((arg) => encoder.encode(arg + '\0'));
   const argSize = argBytes.reduce((sum, bytes) => sum + bytes.length, 0);
   let inputAt = 0;

@@ -18,8 +18,12 @@
 // REQUIRES: modes has room for two.
 int32_t asked_modes(const plan_request& request, plan_mode* modes);
 
+// The mode whose ranges the times are checked against for request: a
+// shortest plan's wherever one is shown, or a picture drawn.
+plan_mode checked_mode(const plan_request& request);
+
 // Reads and checks a group through read_group, with its times checked as
-// the plans and the format of request need them.
+// the plans and the format of request need them (checked_mode).
 group_outcome read_asked_group(number_source* source,
                                const plan_request& request,
                                crossing_group* group,

@@ -1,6 +1,7 @@
 #include "app/batch.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "app/answer.h"
 #include "app/command_line.h"
@@ -11,6 +12,7 @@
 #include "format/csv.h"
 #include "format/format.h"
 #include "format/json.h"
+#include "io/fd_io.h"
 #include "io/input.h"
 #include "io/line_reader.h"
 #include "io/number_reader.h"
@@ -47,6 +49,8 @@ struct group_line {
   read_status capacity_read;
   int32_t capacity;
   int32_t count;  // the times on the line, up to one past max_people
+  bool plain;     // every time read is a number without a name
+  int32_t least;  // the smallest of them, where plain
   read_status time_read[max_people];
   int32_t times[max_people];
   token_name names[max_people];
@@ -55,9 +59,13 @@ struct group_line {
 // Reads the rest of the line after its capacity.  The count stops one past
 // max_people, which refuses the line whatever follows, so that no line is
 // too long to count; the names past max_people go where nobody reads them.
+// Whether the line is plain is noted on the way, so that such a line needs
+// no other pass to be checked.
 void read_times(line_reader* lines, group_line* g) {
   int32_t value = 0;
   token_name past{};
+  g->plain = true;
+  g->least = INT32_MAX;
   for (;;) {
     token_name* name = g->count < max_people ? &g->names[g->count] : &past;
     const read_status status = lines->next_time(name, &value);
@@ -67,6 +75,8 @@ void read_times(line_reader* lines, group_line* g) {
       g->times[g->count] = value;
     }
     if (g->count <= max_people) ++g->count;
+    g->plain = g->plain && status == read_status::ok && !name->given;
+    if (value < g->least) g->least = value;
   }
 }
 
@@ -183,14 +193,37 @@ void refuse_line(output* out, input_line line, const group_line& g,
   }
 }
 
+// Whether every rule holds for the line at a glance: a capacity of 2 or
+// more, 1 to max_people times that are plain numbers in range.  Such a
+// line is the group to plan that the rules would make of it, and any other
+// goes through them, to be refused in their order with their words.
+bool holds_at_a_glance(const group_line& g, const plan_request& request) {
+  return g.id_refused == id_fault::none && g.capacity_read == read_status::ok &&
+         g.capacity >= 2 && g.count >= 1 && g.count <= max_people && g.plain &&
+         g.least >= time_range(checked_mode(request)).lowest;
+}
+
+// The group of a line that holds at a glance.
+void take_group(const group_line& g, crossing_group* group) {
+  group->people = g.count;
+  group->capacity = g.capacity;
+  group->named = false;
+  for (int32_t k = 0; k < g.count; ++k) group->given[k] = g.times[k];
+}
+
 // Writes the line's answers and returns whether its group was planned.
 bool answer_line(output* out, input_line line, const group_line& g,
                  const plan_request& request) {
+  crossing_group group;
+  if (holds_at_a_glance(g, request)) {
+    take_group(g, &group);
+    write_answers(out, request, group_verdict::plan, &group, line);
+    return true;
+  }
   if (g.id_refused != id_fault::none) {
     refuse_line(out, line, g, refusal{}, request);
     return false;
   }
-  crossing_group group;
   line_numbers numbers(g);
   const group_outcome outcome = read_asked_group(&numbers, request, &group);
   if (outcome.verdict == group_verdict::refused) {
@@ -201,33 +234,87 @@ bool answer_line(output* out, input_line line, const group_line& g,
   return true;
 }
 
-exit_status report_unreadable(output* err, const input& reader) {
-  refusal unreadable{};
-  unreadable.kind = refusal_kind::unreadable;
-  unreadable.error = reader.error();
-  report_refusal(err, unreadable);
-  return exit_refused;
-}
+// What a batch has done over the inputs read so far.
+struct batch_progress {
+  int64_t lines;     // the lines of the inputs before this one
+  bool all_planned;  // no line refused yet
+};
 
-}  // namespace
-
-// A read that fails ends the batch: the line it cut short goes unanswered.
-exit_status run_batch(byte_source* in, const batch_streams& streams,
-                      const plan_request& request) {
-  output* out = streams.answers;
+// Answers every line of one input, numbering its lines on from those
+// before it, and returns the system's reason where a read failed, which
+// ends the input: the line it cut short goes unanswered.  The first line
+// of each input may begin with a byte order mark, and its last ends at its
+// end.
+int answer_input(byte_source* in, output* out, const plan_request& request,
+                 batch_progress* progress) {
   flushing_source source(in, out);
   input reader(&source);
   line_reader lines(&reader);
   group_line g;
-  bool all_planned = true;
-  begin_answers(out, request);
   lines.skip_byte_order_mark();
   while (!out->failed() && lines.next_line()) {
     read_line(&lines, &g, request.ids);
-    if (reader.error() != 0) return report_unreadable(streams.errors, reader);
-    const input_line line = line_of(lines.line_number(), g, request);
-    all_planned = answer_line(out, line, g, request) && all_planned;
+    if (reader.error() != 0) break;
+    const input_line line =
+        line_of(progress->lines + lines.line_number(), g, request);
+    progress->all_planned =
+        answer_line(out, line, g, request) && progress->all_planned;
   }
-  if (reader.error() != 0) return report_unreadable(streams.errors, reader);
-  return all_planned ? exit_ok : exit_refused;
+  progress->lines += lines.line_number();
+  return reader.error();
+}
+
+exit_status report_unreadable(output* err, int error) {
+  refusal unreadable{};
+  unreadable.kind = refusal_kind::unreadable;
+  unreadable.error = error;
+  report_refusal(err, unreadable);
+  return exit_refused;
+}
+
+// Answers one file named on the command line, "-" for standard input, and
+// returns false where it could not be opened or read, which it reports.
+bool answer_file(const char* name, byte_source* standard_input,
+                 const batch_streams& streams, const plan_request& request,
+                 batch_progress* progress) {
+  if (std::strcmp(name, "-") == 0) {
+    const int error =
+        answer_input(standard_input, streams.answers, request, progress);
+    if (error != 0) report_unreadable(streams.errors, error);
+    return error == 0;
+  }
+  fd_file file(name);
+  const int error =
+      file.opened() ? answer_input(&file, streams.answers, request, progress)
+                    : file.open_error();
+  if (error != 0) report_unreadable_file(streams.errors, name, error);
+  return error == 0;
+}
+
+}  // namespace
+
+exit_status run_batch(byte_source* in, const batch_streams& streams,
+                      const plan_request& request) {
+  batch_progress progress{0, true};
+  begin_answers(streams.answers, request);
+  const int error = answer_input(in, streams.answers, request, &progress);
+  if (error != 0) return report_unreadable(streams.errors, error);
+  return progress.all_planned ? exit_ok : exit_refused;
+}
+
+// Like cat, a file that cannot be read is passed, and the batch goes on.
+exit_status run_batch_files(const command_line& line, byte_source* in,
+                            const batch_streams& streams) {
+  operand_walk walk;
+  const char* name = next_operand(line, &walk);
+  if (name == nullptr) return run_batch(in, streams, line.request);
+  batch_progress progress{0, true};
+  bool all_read = true;
+  begin_answers(streams.answers, line.request);
+  for (; name != nullptr && !streams.answers->failed();
+       name = next_operand(line, &walk)) {
+    all_read =
+        answer_file(name, in, streams, line.request, &progress) && all_read;
+  }
+  return progress.all_planned && all_read ? exit_ok : exit_refused;
 }

@@ -28,4 +28,13 @@ struct batch_streams {
 exit_status run_batch(byte_source* in, const batch_streams& streams,
                       const plan_request& request);
 
+// Answers the groups of the files that line names as its operands, in
+// order, as one input whose lines are numbered through, "-" naming in; or
+// of in where it names none, as run_batch does.  A file that cannot be
+// opened or read gets one error line that names it, and the batch goes on
+// with the next and returns exit_refused at the end.
+// REQUIRES: line asks for a batch (parse_command_line).
+exit_status run_batch_files(const command_line& line, byte_source* in,
+                            const batch_streams& streams);
+
 #endif  // RIVER_CROSSING_APP_BATCH_H_

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -33,33 +34,35 @@ command_line refuse(command_line line, usage_fault fault, const char* word) {
   return line;
 }
 
-bool read_format(const char* value, trip_format* format) {
-  static const struct {
-    const char* name;
-    trip_format format;
-  } formats[] = {{"text", trip_format::text},
-                 {"table", trip_format::table},
-                 {"json", trip_format::json},
-                 {"csv", trip_format::csv},
-                 {"svg", trip_format::svg}};
-  for (const auto& f : formats) {
-    if (std::strcmp(value, f.name) != 0) continue;
-    *format = f.format;
-    return true;
-  }
-  return false;
-}
+// One word that an option of a few choices takes, and what it means.
+template <typename value_type>
+struct choice {
+  const char* word;
+  value_type value;
+};
 
-bool read_axis(const char* value, time_axis* axis) {
-  if (std::strcmp(value, "clock") == 0) {
-    *axis = time_axis::clock;
-  } else if (std::strcmp(value, "trips") == 0) {
-    *axis = time_axis::trips;
-  } else {
-    return false;
-  }
-  return true;
-}
+// An option of a few choices: its words, and the fault of any other word.
+template <typename value_type>
+struct choice_option {
+  const choice<value_type>* choices;
+  size_t count;
+  usage_fault unknown;
+};
+
+constexpr choice<trip_format> format_choices[] = {{"text", trip_format::text},
+                                                  {"table", trip_format::table},
+                                                  {"json", trip_format::json},
+                                                  {"csv", trip_format::csv},
+                                                  {"svg", trip_format::svg}};
+constexpr choice_option<trip_format> format_option = {
+    format_choices, sizeof format_choices / sizeof format_choices[0],
+    usage_fault::unknown_format};
+
+constexpr choice<time_axis> axis_choices[] = {{"clock", time_axis::clock},
+                                              {"trips", time_axis::trips}};
+constexpr choice_option<time_axis> axis_option = {
+    axis_choices, sizeof axis_choices / sizeof axis_choices[0],
+    usage_fault::unknown_axis};
 
 // What the command line has said so far.
 struct reading {
@@ -78,26 +81,33 @@ void take_capacity(reading* r, const char* value) {
   }
 }
 
+// Takes the value of an option of choices, once given at *given.
+template <typename value_type>
+void take_choice(reading* r, const char* value,
+                 const choice_option<value_type>& option, const char** given,
+                 value_type* chosen) {
+  if (*given != nullptr) {
+    r->line = refuse(r->line, usage_fault::repeated_option, r->word);
+    return;
+  }
+  for (size_t k = 0; k < option.count; ++k) {
+    if (std::strcmp(value, option.choices[k].word) != 0) continue;
+    *chosen = option.choices[k].value;
+    *given = value;
+    return;
+  }
+  r->line = refuse(r->line, option.unknown, value);
+}
+
 // Takes the value of the format option being read.
 void take_format(reading* r, const char* value) {
-  if (r->format_word != nullptr) {
-    r->line = refuse(r->line, usage_fault::repeated_option, r->word);
-  } else if (!read_format(value, &r->line.request.format)) {
-    r->line = refuse(r->line, usage_fault::unknown_format, value);
-  } else {
-    r->format_word = value;
-  }
+  take_choice(r, value, format_option, &r->format_word,
+              &r->line.request.format);
 }
 
 // Takes the value of the axis option being read.
 void take_axis(reading* r, const char* value) {
-  if (r->axis_word != nullptr) {
-    r->line = refuse(r->line, usage_fault::repeated_option, r->word);
-  } else if (!read_axis(value, &r->line.request.axis)) {
-    r->line = refuse(r->line, usage_fault::unknown_axis, value);
-  } else {
-    r->axis_word = value;
-  }
+  take_choice(r, value, axis_option, &r->axis_word, &r->line.request.axis);
 }
 
 // What takes an option's value.
@@ -152,6 +162,9 @@ void take_option(reading* r, int argc, const char* const* argv, int* i) {
   } else if (std::strcmp(word, "--explain") == 0) {
     refuse_if_repeated(r, r->line.request.explain);
     r->line.request.explain = true;
+  } else if (std::strcmp(word, "--check") == 0) {
+    refuse_if_repeated(r, r->line.check);
+    r->line.check = true;
   } else if (std::strcmp(word, "--batch") == 0) {
     refuse_if_repeated(r, r->line.batch);
     r->line.batch = true;
@@ -166,14 +179,12 @@ void take_option(reading* r, int argc, const char* const* argv, int* i) {
   }
 }
 
-// A batch reads its groups and writes JSON or CSV alone.
+// A batch reads its groups from its operands, the files, and writes JSON
+// or CSV alone.
 command_line check_batch(const reading& r) {
   const command_line& line = r.line;
   if (line.capacity != nullptr) {
     return refuse(line, usage_fault::batch_with_group, line.capacity);
-  }
-  if (line.time_count > 0) {
-    return refuse(line, usage_fault::batch_with_group, line.times[0]);
   }
   const trip_format format = line.request.format;
   if (r.format_word != nullptr && format != trip_format::json &&
@@ -240,10 +251,50 @@ command_line check_shown(const reading& r, const command_line& line) {
   return line;
 }
 
+// A check reads one plan for the group on the command line and answers
+// it alone, in words, as an object or as a picture of it.
+command_line check_check(const reading& r) {
+  const command_line& line = r.line;
+  if (line.batch) return refuse(line, usage_fault::check_with_batch, nullptr);
+  if (line.request.compare) {
+    return refuse(line, usage_fault::check_with_compare, nullptr);
+  }
+  if (line.request.mode == plan_mode::shortest) {
+    return refuse(line, usage_fault::check_with_optimal, nullptr);
+  }
+  if (line.request.explain) {
+    return refuse(line, usage_fault::check_with_explain, nullptr);
+  }
+  const trip_format format = line.request.format;
+  if (format == trip_format::table || format == trip_format::csv) {
+    return refuse(line, usage_fault::check_format, r.format_word);
+  }
+  if (line.capacity == nullptr && line.time_count == 0) {
+    return refuse(line, usage_fault::check_without_group, nullptr);
+  }
+  return line;
+}
+
 }  // namespace
+
+// The walk of the arguments skips an option's value as the parse does.
+const char* next_operand(const command_line& line, operand_walk* walk) {
+  while (walk->next < line.argc) {
+    const char* word = line.argv[walk->next++];
+    if (walk->options_ended || is_time_word(word)) return word;
+    if (std::strcmp(word, "--") == 0) {
+      walk->options_ended = true;
+    } else if (taker_of(word) != nullptr) {
+      ++walk->next;
+    }
+  }
+  return nullptr;
+}
 
 command_line parse_command_line(int argc, const char* const* argv) {
   reading r;
+  r.line.argc = argc;
+  r.line.argv = argv;
   bool options_ended = false;
   for (int i = 1; i < argc && r.line.what == command::plan; ++i) {
     const char* word = argv[i];
@@ -263,6 +314,10 @@ command_line parse_command_line(int argc, const char* const* argv) {
     }
   }
   if (r.line.what != command::plan) return r.line;
+  if (r.line.check) {
+    const command_line checked = check_check(r);
+    if (checked.what != command::plan) return checked;
+  }
   const command_line line = r.line.batch ? check_batch(r) : check_group(r.line);
   if (line.what != command::plan) return line;
   const command_line planned = check_plans(line);

@@ -37,6 +37,14 @@ enum class usage_fault {
   explain_without_group,  // --explain in the dialogue
   axis_without_svg,       // --axis with a format other than svg
   explain_with_csv,       // --explain with --format=csv, whose rows have none
+  // --check judges one plan read from standard input against the group on
+  // the command line, in text, json or svg.
+  check_with_batch,
+  check_with_compare,
+  check_with_optimal,
+  check_with_explain,
+  check_format,  // --check with --format=table or csv
+  check_without_group,
 };
 
 // What a group is answered with: one plan or both, the format they are
@@ -55,18 +63,35 @@ struct plan_request {
 struct command_line {
   command what = command::plan;
   plan_request request;
-  bool batch = false;              // the groups are read, one to a line
+  bool batch = false;  // the groups are read, one to a line
+  bool check = false;  // a plan is read and checked against the group
   const char* capacity = nullptr;  // the capacity's word, or null: a dialogue
   const char* times[max_people] = {};  // the first max_people times' words
   int32_t time_count = 0;              // every time given, even past max_people
   usage_fault fault = usage_fault::none;
   const char* offending = nullptr;  // the word that the fault is about, or null
+  // Every argument, for a batch's files, which are too many to copy.
+  int argc = 0;
+  const char* const* argv = nullptr;
 };
+
+// Where next_operand stands in a command line's arguments.
+struct operand_walk {
+  int next = 1;  // the argument to look at next
+  bool options_ended = false;
+};
+
+// The next operand of the arguments that parse_command_line read into line,
+// or null after the last: the words that it takes for times, and under
+// --batch for the files to read.
+// REQUIRES: line made by parse_command_line.
+const char* next_operand(const command_line& line, operand_walk* walk);
 
 // Reads every argument after the program's name.  The first -h, --help or
 // --version wins, unless an unknown option, a repeated one or a bad format
-// stands before it.  Options may stand anywhere among the times; "--" ends
-// them.  No word is read as a number here.
+// stands before it.  Options may stand anywhere among the operands (the
+// times, or under --batch the files); "--" ends them.  No word is read as a
+// number here.
 // REQUIRES: argv[0] to argv[argc - 1] are strings.
 command_line parse_command_line(int argc, const char* const* argv);
 

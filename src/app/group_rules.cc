@@ -1,6 +1,8 @@
 #include "app/group_rules.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "io/utf8.h"
 
@@ -187,14 +189,9 @@ const struct {
     {refusal_kind::begins_with_hash, begins_with_hash},
 };
 
-// By hand rather than with memcmp, as operands.cc finds '=': a name is
-// short, and the loader then has one symbol less to look up.
 bool same_name(const person_name& a, const person_name& b) {
-  if (a.length != b.length) return false;
-  for (int32_t k = 0; k < a.length; ++k) {
-    if (a.text[k] != b.text[k]) return false;
-  }
-  return true;
+  return a.length == b.length &&
+         std::memcmp(a.text, b.text, static_cast<size_t>(a.length)) == 0;
 }
 
 // Checks the name given with time index, and notes it in the group.  Time 1
@@ -238,6 +235,10 @@ group_outcome outcome(group_verdict verdict, const walk& w) {
 }
 
 }  // namespace
+
+value_range time_range(plan_mode mode) {
+  return range_of(asked_value::time, mode, max_people);
+}
 
 // The capacity of 1 is checked ahead of the number of people, so that it
 // gets its own answer whatever that number is, unless each value is

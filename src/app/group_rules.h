@@ -118,6 +118,9 @@ struct group_outcome {
   refusal refused;  // for group_verdict::refused only
 };
 
+// The range of a time for a plan of this mode: from 0 for a shortest plan.
+value_range time_range(plan_mode mode);
+
 // Reads and checks the number of people, then the capacity as a number, a
 // boat of one, the number of people's range (1 to the source's
 // most_people), the capacity's range, and each time in turn, stopping at

@@ -150,6 +150,18 @@ void write_fault(output* err, const command_line& line) {
        "--explain does not go with --format=csv, whose rows have no room "
        "for reasons",
        ""},
+      {usage_fault::check_with_batch, "--check cannot be given with --batch",
+       ""},
+      {usage_fault::check_with_compare,
+       "--check cannot be given with --compare", ""},
+      {usage_fault::check_with_optimal,
+       "--check cannot be given with --optimal", ""},
+      {usage_fault::check_with_explain,
+       "--check cannot be given with --explain", ""},
+      {usage_fault::check_format, "--check writes text, json or svg only, not ",
+       ""},
+      {usage_fault::check_without_group,
+       "--check needs the group on the command line", ""},
   };
   for (const auto& w : words) {
     if (w.fault != line.fault) continue;
@@ -164,6 +176,12 @@ void write_fault(output* err, const command_line& line) {
 void write_quoted(output* out, const char* word) {
   out->write("'");
   for (const char* at = word; *at != '\0'; ++at) write_byte(out, *at);
+  out->write("'");
+}
+
+void write_quoted_bytes(output* out, const char* word, int32_t length) {
+  out->write("'");
+  for (int32_t k = 0; k < length; ++k) write_byte(out, word[k]);
   out->write("'");
 }
 
@@ -229,6 +247,14 @@ void report_refusal(output* err, const refusal& r) {
   err->end_line();
 }
 
+void report_unreadable_file(output* err, const char* name, int error) {
+  write_prefix(err);
+  write_quoted(err, name);
+  err->write(" could not be read");
+  write_reason(err, error);
+  err->end_line();
+}
+
 void report_usage_fault(output* err, const command_line& line) {
   write_prefix(err);
   write_fault(err, line);
@@ -256,7 +282,9 @@ void write_help(output* out) {
       "               [--format=text|table|json|csv|svg] [--axis=clock|trips]\n"
       "               --capacity=C [NAME=]TIME...\n"
       "river_crossing --batch [--optimal | --compare] [--id] [--explain]\n"
-      "               [--format=json|csv]\n"
+      "               [--format=json|csv] [FILE...]\n"
+      "river_crossing --check [--format=text|json|svg] [--axis=clock|trips]\n"
+      "               --capacity=C [NAME=]TIME... < PLAN\n"
       "river_crossing -h | --help | --version\n"
       "\n"
       "Plans how a group crosses a river in one boat that somebody has to\n"
@@ -282,14 +310,37 @@ void write_help(output* out) {
       "                    (not with csv)\n"
       "  --axis=A          a picture's axis: clock (the default), or trips,\n"
       "                    one equal column per trip (with svg)\n"
-      "  --batch           plan each line of standard input (C "
+      "  --batch           plan each line of the FILEs in turn, or of "
+      "standard\n"
+      "                    input where none is given or for -, (C "
       "[NAME=]TIME...)\n"
       "                    as a group, and write one JSON object a line, or\n"
       "                    with --format=csv a header and one row a line\n"
       "  --id              with --batch, each line begins with an id (ID C\n"
       "                    [NAME=]TIME...), which its answer repeats\n"
+      "  --check           read a plan of Go: and Return: lines from standard\n"
+      "                    input and check it against the TIMEs: whether it\n"
+      "                    is a whole crossing, and its total against the\n"
+      "                    shortest and the greedy plan (text, json or svg)\n"
       "  -h, --help        show this help and exit\n"
       "  --version         show the version and exit\n"
+      "\n"
+      "A checked plan is a whole crossing when its trips alternate, Go first\n"
+      "and Go last, each with 1 to C people (by name, or else by time) who\n"
+      "are on the bank where the boat is, and everybody ends on the far\n"
+      "bank; a last line \"Minimum time required: N\" must give the sum of\n"
+      "the trips, each as long as its slowest.  Else its first fault, as in:\n"
+      "  line 3 is neither a trip nor the total.\n"
+      "  trip 6, line 6: everybody is across already.\n"
+      "  trip 1, line 1: the first trip must go to the far bank.\n"
+      "  trip 2, line 2: the boat is on the far bank, so this trip must "
+      "return.\n"
+      "  trip 2, line 2: nobody is aboard.\n"
+      "  trip 1, line 1: 3 are aboard, but the boat holds 2.\n"
+      "  trip 1, line 1: 'Zoe' is not in the group.\n"
+      "  trip 3, line 3: 'Ann' is on the far bank, not where the boat is.\n"
+      "  the plan ends with Ann Bob on the start bank.\n"
+      "  line 7 says the plan takes 18; its trips take 19.\n"
       "\n"
       "Limits:\n"
       "  1 to ");
@@ -306,9 +357,12 @@ void write_help(output* out) {
       "\n"
       "Exit status:\n"
       "  0  the plan was printed, or the boat's capacity was 1; with --batch,\n"
-      "     every group line was planned\n"
+      "     every group line was planned; with --check, the plan is a whole\n"
+      "     crossing\n"
       "  1  a number or a name was refused, or the input could not be read;\n"
-      "     with --batch, some line was refused\n"
+      "     with --batch, some line was refused; with --check, the plan is "
+      "not\n"
+      "     a whole crossing\n"
       "  2  the command line was refused\n"
       "  3  standard output could not be written\n");
 }

@@ -22,6 +22,10 @@ constexpr char program_name[] = "river_crossing";
 // two hex digits.
 void write_quoted(output* out, const char* word);
 
+// Writes length bytes of word, NUL bytes and all, quoted as write_quoted
+// quotes.
+void write_quoted_bytes(output* out, const char* word, int32_t length);
+
 // Writes the words that refuse a value, such as "time 2 of 3 is not a whole
 // number.", with no prefix and no line end.
 void write_refusal(output* out, const refusal& r);
@@ -37,6 +41,10 @@ void write_dialogue_refusal(output* out, const refusal& r);
 // Writes the error line that refuses a value given on the command line, or
 // that says a batch's input could not be read.
 void report_refusal(output* err, const refusal& r);
+
+// Writes the error line that says a batch's file, named on the command
+// line, could not be opened or read, with the system's reason.
+void report_unreadable_file(output* err, const char* name, int error);
 
 // Writes the error line that refuses the command line.
 // REQUIRES: line.what is command::refused.

@@ -77,3 +77,9 @@ exit_status run_operands(const command_line& line, output* out, output* err) {
   write_answers(out, line.request, outcome.verdict, &group);
   return exit_ok;
 }
+
+group_outcome read_operand_group(const command_line& line, plan_mode mode,
+                                 boat_of_one_rule one, crossing_group* group) {
+  word_numbers words(line);
+  return read_group(&words, mode, one, group);
+}

@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "app/batch.h"
+#include "app/check.h"
 #include "app/command_line.h"
 #include "app/dialogue.h"
 #include "app/exit_status.h"
@@ -14,8 +15,9 @@ namespace {
 exit_status run_plan(const command_line& line, const program_io& io,
                      output* out, output* err) {
   if (line.batch) {
-    return run_batch(io.in, batch_streams{out, err}, line.request);
+    return run_batch_files(line, io.in, batch_streams{out, err});
   }
+  if (line.check) return run_check(line, io.in, out, err);
   if (line.capacity != nullptr) return run_operands(line, out, err);
   input reader(io.in);
   return run_dialogue(&reader, out, io.key, line.request, io.origin);

@@ -78,7 +78,7 @@ void write_csv_plans(output* out, const crossing_group& group,
     out->write(",");
     out->write_number(plans[k].total);
     out->write(",");
-    out->write_number(plans[k].list->length);
+    out->write_number(plans[k].trips);
   }
   out->write(",,");
   out->end_line();

@@ -2,11 +2,7 @@
 
 #include "format/text.h"
 
-namespace {
-
-// Escapes what JSON needs escaped in a string: the quote, the backslash and
-// the control characters below U+0020.  Every other byte goes as it is, so
-// valid UTF-8 stays so.
+// Every other byte goes as it is, so valid UTF-8 stays so.
 void write_json_text(output* out, const char* text, int32_t length) {
   static const char hex[] = "0123456789abcdef";
   for (int32_t k = 0; k < length; ++k) {
@@ -24,6 +20,8 @@ void write_json_text(output* out, const char* text, int32_t length) {
     }
   }
 }
+
+namespace {
 
 void write_line(output* out, input_line line) {
   if (line.number <= 0) return;
@@ -70,6 +68,15 @@ void write_head(output* out, const crossing_group& group, plan_mode mode,
                 input_line line) {
   out->write("{");
   write_line(out, line);
+  write_json_group(out, group);
+  out->write(", ");
+  write_plan_name(out, mode);
+  out->write(", \"trips\": [");
+}
+
+}  // namespace
+
+void write_json_group(output* out, const crossing_group& group) {
   out->write("\"capacity\": ");
   out->write_number(group.capacity);
   out->write(", \"times\": [");
@@ -79,10 +86,9 @@ void write_head(output* out, const crossing_group& group, plan_mode mode,
   }
   out->write("]");
   write_names(out, group);
-  out->write(", ");
-  write_plan_name(out, mode);
-  out->write(", \"trips\": [");
 }
+
+namespace {
 
 // Writes trip i but the brace that closes it, and moves the clock past it.
 // The words between two numbers go out as one piece, so a trip after the

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "io/byte_io.h"
 #include "io/output.h"
 #include "plan/group.h"
 #include "plan/plan.h"
@@ -23,6 +24,32 @@ struct input_line {
   const char* id = nullptr;  // this line's, or null where it was refused
   int32_t id_length = 0;     // the bytes of id
 };
+
+// Writes length bytes of text into a JSON string, escaping what JSON needs
+// escaped: the quote, the backslash and the control characters below
+// U+0020.
+void write_json_text(output* out, const char* text, int32_t length);
+
+// Takes what is written to it into a JSON string on out, escaped, so that
+// words made for the error stream can stand in an object as they are.
+class json_text_sink final : public byte_sink {
+ public:
+  // REQUIRES: out outlives this sink.
+  explicit json_text_sink(output* out) : out_(out) {}
+  json_text_sink(const json_text_sink&) = delete;
+  json_text_sink& operator=(const json_text_sink&) = delete;
+  int32_t write_some(const char* data, int32_t size, int* /*error*/) override {
+    write_json_text(out_, data, size);
+    return size;
+  }
+
+ private:
+  output* out_;
+};
+
+// Writes the group's members of an object, "capacity", "times" and, where
+// the group has them, "names", with no brace or comma around them.
+void write_json_group(output* out, const crossing_group& group);
 
 // Writes the whole object and a line end, with line first where it is
 // given, and then the id, or null for an id that was refused, where the

@@ -207,7 +207,8 @@ svg_text picture_title(const crossing_group& group, const shown_plan* plans,
                        int32_t count) {
   if (count == 1) return plan_heading(group, plans[0]);
   svg_text line{{}, 0};
-  add_plan_name(&line, &plans[0].mode, count);
+  const plan_mode modes[2] = {plans[0].mode, plans[1].mode};
+  add_plan_name(&line, modes, count);
   add_group_size(&line, group.people, group.capacity);
   add_words(&line, ", totals ");
   add_number(&line, plans[0].total);

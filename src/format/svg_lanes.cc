@@ -156,7 +156,9 @@ void find_marks(const trip_list& list, const svg_track& track,
              axis);
 }
 
-// Writes a rect of thousandths of a pixel up to its end.
+// Writes a rect of thousandths of a pixel up to its end.  Its place and
+// width come in the order that SVG writes them.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 void open_mark(output* out, const char* kind, int64_t left, int64_t width,
                int32_t y) {
   out->write("<rect class=\"mark ");

@@ -14,9 +14,9 @@ void add_number(svg_text* line, int64_t value) {
 void add_plan_name(svg_text* line, const plan_mode* modes, int32_t count) {
   const int32_t first = line->length;
   if (count == 2) {
-    add_words(line, plan_name(plan_mode::greedy));
+    add_words(line, plan_name(modes[0]));
     add_words(line, " and ");
-    add_words(line, plan_name(plan_mode::shortest));
+    add_words(line, plan_name(modes[1]));
     add_words(line, " plans");
   } else {
     add_words(line, plan_name(modes[0]));

@@ -24,7 +24,8 @@ struct svg_text {
 void add_words(svg_text* line, const char* words);
 void add_number(svg_text* line, int64_t value);
 
-// "Greedy plan" or "Shortest plan", or both plans' names for two.
+// "Greedy plan" or "Shortest plan", or both plans' names for two, as in
+// "Greedy and shortest plans".
 void add_plan_name(svg_text* line, const plan_mode* modes, int32_t count);
 
 // ": 5 people, boat of 3", or ": 1 person, ...".

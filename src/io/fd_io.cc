@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include <fcntl.h>
+
 #ifdef _WIN32
 #include <io.h>
 #else
@@ -77,6 +79,30 @@ bool fd_source::seek_back(int32_t count) {
 #else
   return lseek(fd_, -static_cast<off_t>(count), SEEK_CUR) >= 0;
 #endif
+}
+
+// Opened as standard input is read: in text mode on Windows.
+fd_file::fd_file(const char* path) {
+#ifdef _WIN32
+  fd_ = _open(path, _O_RDONLY);
+#else
+  fd_ = open(path, O_RDONLY);
+#endif
+  if (fd_ < 0) open_error_ = errno;
+}
+
+fd_file::~fd_file() {
+  if (fd_ < 0) return;
+#ifdef _WIN32
+  _close(fd_);
+#else
+  close(fd_);
+#endif
+}
+
+int32_t fd_file::read_some(char* data, int32_t size, int* error) {
+  fd_source source(fd_);
+  return source.read_some(data, size, error);
 }
 
 int32_t fd_sink::write_some(const char* data, int32_t size, int* error) {

@@ -22,6 +22,26 @@ class fd_source final : public byte_source {
   int fd_;
 };
 
+// Reads a file that it opens by name, and closes it at the end.
+class fd_file final : public byte_source {
+ public:
+  // Opens path for reading; where that fails, opened() is false and
+  // open_error() gives the system's reason.
+  // REQUIRES: path is a string.
+  explicit fd_file(const char* path);
+  ~fd_file();
+  fd_file(const fd_file&) = delete;
+  fd_file& operator=(const fd_file&) = delete;
+  bool opened() const { return fd_ >= 0; }
+  int open_error() const { return open_error_; }
+  // REQUIRES: opened().
+  int32_t read_some(char* data, int32_t size, int* error) override;
+
+ private:
+  int fd_;
+  int open_error_ = 0;
+};
+
 // Writes an open descriptor.
 class fd_sink final : public byte_sink {
  public:

@@ -15,15 +15,15 @@ int64_t plan_cycles(const int32_t* times, int32_t people, int32_t capacity,
   for (int32_t near = people; near > 0;
        near = near_after_cycle(near, capacity)) {
     require_bound(log->length < max_cycles);
-    const int64_t escort = escort_cycle_price(times, near, capacity);
-    const int64_t shuttle = shuttle_cycle_price(times, near, capacity);
-    if (escort <= shuttle) {
-      total += escort;
-      log->entries[log->length++] = plan_kind::escort;
-    } else {
-      total += shuttle;
-      log->entries[log->length++] = plan_kind::shuttle;
-    }
+    cycle_entry& entry = log->entries[log->length++];
+    int32_t escort_trips = 0;
+    int32_t shuttle_trips = 0;
+    entry.escort = escort_cycle_price(times, near, capacity, &escort_trips);
+    entry.shuttle = shuttle_cycle_price(times, near, capacity, &shuttle_trips);
+    const bool escort = entry.escort <= entry.shuttle;
+    entry.kept = escort ? plan_kind::escort : plan_kind::shuttle;
+    entry.trips = escort ? escort_trips : shuttle_trips;
+    total += escort ? entry.escort : entry.shuttle;
   }
   return total;
 }
@@ -33,7 +33,7 @@ void replay_cycles(const int32_t* times, int32_t people, int32_t capacity,
                    const cycle_log& log, trip_recorder* recorder) {
   int32_t near = people;
   for (int32_t i = 0; i < log.length && near > 0; ++i) {
-    if (log.entries[i] == plan_kind::escort) {
+    if (log.entries[i].kept == plan_kind::escort) {
       run_escort_cycle(times, near, capacity, recorder);
     } else {
       run_shuttle_cycle(times, near, capacity, recorder);

@@ -15,9 +15,20 @@
 // moves two people at least for good.
 constexpr int32_t max_cycles = max_people / 2;
 
-// The plans chosen by plan_cycles, one entry per cycle, in order.
+// One cycle as plan_cycles priced it, from where the cycle began.  A cycle
+// that gets everybody across stops there, so in the last one each price
+// covers only the trips that its plan made.
+struct cycle_entry {
+  plan_kind kept;   // the cheaper plan; a tie goes to escort
+  int64_t escort;   // what the escort cycle's own trips take
+  int64_t shuttle;  // what the shuttle cycle's own trips take
+  int32_t trips;    // how many trips the kept plan makes
+};
+
+// What plan_cycles priced and chose, one entry per cycle, in order: all
+// that anybody who asks why the plan is so needs, without planning again.
 struct cycle_log {
-  plan_kind entries[max_cycles];
+  cycle_entry entries[max_cycles];
   int32_t length;
 };
 

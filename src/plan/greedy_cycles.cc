@@ -4,12 +4,13 @@
 
 namespace {
 
-// Takes the events where only the price is wanted; its calls are direct, so
-// they cost nothing once inlined.
-struct no_events {
-  void trip_begins() {}
+// Takes the events where only the price and the number of trips are
+// wanted; its calls are direct, so they cost next to nothing once inlined.
+struct trip_count {
+  void trip_begins() { ++trips; }
   void person_boards(int32_t /*rank*/) {}
-  void person_returns(int32_t /*rank*/) {}
+  void person_returns(int32_t /*rank*/) { ++trips; }
+  int32_t trips = 0;
 };
 
 // Every trip but the last takes the escort and capacity - 1 others, the
@@ -88,16 +89,20 @@ int64_t run_shuttle_cycle(const int32_t* times, int32_t near, int32_t capacity,
   return shuttle_cycle(times, near, capacity, recorder);
 }
 
-int64_t escort_cycle_price(const int32_t* times, int32_t near,
-                           int32_t capacity) {
-  no_events none;
-  return escort_cycle(times, near, capacity, &none);
+int64_t escort_cycle_price(const int32_t* times, int32_t near, int32_t capacity,
+                           int32_t* trips) {
+  trip_count count;
+  const int64_t price = escort_cycle(times, near, capacity, &count);
+  *trips = count.trips;
+  return price;
 }
 
 int64_t shuttle_cycle_price(const int32_t* times, int32_t near,
-                            int32_t capacity) {
-  no_events none;
-  return shuttle_cycle(times, near, capacity, &none);
+                            int32_t capacity, int32_t* trips) {
+  trip_count count;
+  const int64_t price = shuttle_cycle(times, near, capacity, &count);
+  *trips = count.trips;
+  return price;
 }
 
 // How many are left and the boat's size, in the order of the cycles'.

@@ -43,15 +43,17 @@ int64_t run_escort_cycle(const int32_t* times, int32_t near, int32_t capacity,
 int64_t run_shuttle_cycle(const int32_t* times, int32_t near, int32_t capacity,
                           trip_recorder* recorder);
 
-// What run_escort_cycle returns, found without reporting anything.
+// What run_escort_cycle returns, found without reporting anything; the
+// number of trips it would report goes to *trips.
 // REQUIRES: as for run_escort_cycle.
-int64_t escort_cycle_price(const int32_t* times, int32_t near,
-                           int32_t capacity);
+int64_t escort_cycle_price(const int32_t* times, int32_t near, int32_t capacity,
+                           int32_t* trips);
 
-// What run_shuttle_cycle returns, found without reporting anything.
+// What run_shuttle_cycle returns, found without reporting anything; the
+// number of trips it would report goes to *trips.
 // REQUIRES: as for run_escort_cycle.
 int64_t shuttle_cycle_price(const int32_t* times, int32_t near,
-                            int32_t capacity);
+                            int32_t capacity, int32_t* trips);
 
 // How many people are left on the near side after a cycle that starts with
 // near of them: 0 when it finishes the crossing.

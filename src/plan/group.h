@@ -38,8 +38,11 @@ struct crossing_group {
 // REQUIRES: 1 <= group->people <= max_people; given[0, people) set.
 void order_group(crossing_group* group);
 
-// Sorts times[0, people) ascending by selection, and places[0, people) along
-// with them, so that places[rank] still says where that time came from.
+// Sorts times[0, people) ascending, and places[0, people) along with them,
+// so that places[rank] still says where that time came from.  Equal times
+// end in the order that a selection sort which swaps gives them, as they
+// always have: the earliest smallest time goes to the front, and the time
+// there goes to where it was.  O(n log n) for any times.
 // REQUIRES: 0 <= people <= max_people.
 void sort_times(int32_t* times, int32_t people, int32_t* places);
 

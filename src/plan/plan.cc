@@ -19,12 +19,30 @@ void explain(const crossing_group& group, plan_mode mode, int32_t capacity,
   reasons->mode = mode;
   reasons->cycle_count = 0;
   if (log != nullptr) {
-    explain_cycles(group.times, group.people, capacity, *log, reasons);
+    explain_cycles(group.people, capacity, *log, reasons);
   }
   explain_returns(list, group.people, reasons);
 }
 
 }  // namespace
+
+plan_summary summarize_crossing(const crossing_group& group, plan_mode mode) {
+  const int32_t capacity = std::min(group.capacity, group.people);
+  int32_t trips = 0;
+  if (mode == plan_mode::shortest) {
+    trip_table table;
+    const int64_t total =
+        plan_shortest(group.times, group.people, capacity, &table);
+    for (int32_t i = 0; i < table.length; ++i) {
+      trips += table.trips[i].returner >= 0 ? 2 : 1;
+    }
+    return plan_summary{total, trips};
+  }
+  cycle_log log;
+  const int64_t total = plan_cycles(group.times, group.people, capacity, &log);
+  for (int32_t i = 0; i < log.length; ++i) trips += log.entries[i].trips;
+  return plan_summary{total, trips};
+}
 
 int64_t plan_crossing(const crossing_group& group, plan_mode mode,
                       trip_list* list, plan_reasons* reasons) {

@@ -14,9 +14,16 @@
 // A plan made for a group, as the formats take it.
 struct shown_plan {
   plan_mode mode;
-  const trip_list* list;
+  const trip_list* list;        // null where only the summary was made
   int64_t total;                // what plan_crossing returned for list
   const plan_reasons* reasons;  // why the plan is so, or null: not asked
+  int32_t trips;                // how many trips the plan makes
+};
+
+// What a summary row says of a plan: its total and how many trips it makes.
+struct plan_summary {
+  int64_t total;
+  int32_t trips;
 };
 
 // Plans the crossing into *list and returns its total time.  A boat larger
@@ -27,5 +34,10 @@ struct shown_plan {
 // negative for plan_mode::shortest.
 int64_t plan_crossing(const crossing_group& group, plan_mode mode,
                       trip_list* list, plan_reasons* reasons = nullptr);
+
+// Plans the crossing as plan_crossing does, but only counts its trips, for
+// whoever needs no more than that of it.
+// REQUIRES: as for plan_crossing.
+plan_summary summarize_crossing(const crossing_group& group, plan_mode mode);
 
 #endif  // RIVER_CROSSING_PLAN_PLAN_H_

@@ -1,62 +1,31 @@
 #include "plan/reasons.h"
 
-#include "plan/crossing_state.h"
-#include "plan/move_sink.h"
+#include <cstdint>
 
-namespace {
+#include "plan/greedy.h"
+#include "plan/greedy_cycles.h"
+#include "plan/group.h"
+#include "plan/trip_list.h"
 
-// Counts the trips of the moves it is told of: a forward trip begins
-// before its people board, and each return is a trip of its own.
-class trip_counter final : public move_sink {
- public:
-  trip_counter() = default;
-  trip_counter(const trip_counter&) = delete;
-  trip_counter& operator=(const trip_counter&) = delete;
-  void trip_begins() override { ++trips_; }
-  void person_returns(int32_t /*rank*/) override { ++trips_; }
-  int32_t trips() const { return trips_; }
-
- private:
-  int32_t trips_ = 0;
-};
-
-void run_cycle(plan_kind kind, crossing_state* state, const int32_t* times,
-               int32_t people, int32_t capacity, move_sink* sink) {
-  if (kind == plan_kind::escort) {
-    run_escort_cycle(state, times, people, capacity, sink);
-  } else {
-    run_shuttle_cycle(state, times, people, capacity, sink);
-  }
-}
-
-// What one cycle of this kind takes from state, which it leaves as it was.
-int64_t price(plan_kind kind, const crossing_state& state, const int32_t* times,
-              int32_t people, int32_t capacity) {
-  crossing_state trial = state;
-  silent_sink silent;
-  run_cycle(kind, &trial, times, people, capacity, &silent);
-  return trial.total_time - state.total_time;
-}
-
-}  // namespace
-
-void explain_cycles(const int32_t* times, int32_t people, int32_t capacity,
-                    const cycle_log& log, plan_reasons* reasons) {
-  crossing_state state = fresh_state();
+// The group's size and the boat's come in the order of every planner.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
+void explain_cycles(int32_t people, int32_t capacity, const cycle_log& log,
+                    plan_reasons* reasons) {
+  int32_t near = people;
   int32_t trips = 0;
   reasons->cycle_count = 0;
-  for (int32_t i = 0; i < log.length && state.across_count < people; ++i) {
+  for (int32_t i = 0; i < log.length && near > 0; ++i) {
     require_bound(reasons->cycle_count < max_people);
+    const cycle_entry& entry = log.entries[i];
     cycle_reason& cycle = reasons->cycles[reasons->cycle_count++];
-    cycle.near = people - state.across_count;
-    cycle.escort = price(plan_kind::escort, state, times, people, capacity);
-    cycle.shuttle = price(plan_kind::shuttle, state, times, people, capacity);
-    cycle.kept = log.entries[i];
-    trip_counter counter;
-    run_cycle(cycle.kept, &state, times, people, capacity, &counter);
+    cycle.near = near;
+    cycle.escort = entry.escort;
+    cycle.shuttle = entry.shuttle;
+    cycle.kept = entry.kept;
     cycle.first_trip = trips;
-    cycle.trips = counter.trips();
-    trips += counter.trips();
+    cycle.trips = entry.trips;
+    trips += entry.trips;
+    near = near_after_cycle(near, capacity);
   }
 }
 

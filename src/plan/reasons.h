@@ -1,7 +1,7 @@
 // Why a plan is what it is, for a reader who follows it trip by trip: for
 // the greedy plan, what each cycle's two plans would take from where the
 // cycle begins and which one the rule kept; for any plan, who brings the
-// boat back.  Worked out apart from the planners and only when asked, so
+// boat back.  Read from what the planners did, and only when asked, so
 // that a plan costs nothing more without it.
 
 #ifndef RIVER_CROSSING_PLAN_REASONS_H_
@@ -43,13 +43,13 @@ struct plan_reasons {
   int32_t returner_count;           // how many places returns holds
 };
 
-// Fills reasons->cycles by replaying the log from a fresh state and pricing
-// both cycle plans, silently, from the state that each cycle begins in.  A
-// cycle that gets everybody across stops there, so in the last cycle each
-// price covers only the trips that its plan made.
-// REQUIRES: times ascending, and the rest as for replay_cycles.
-void explain_cycles(const int32_t* times, int32_t people, int32_t capacity,
-                    const cycle_log& log, plan_reasons* reasons);
+// Fills reasons->cycles from what the planner priced and kept, cycle by
+// cycle, in the log: where each cycle begins and where its trips begin
+// follow from how many were left and the trips before it.
+// REQUIRES: log is what plan_cycles made of a group of people and this
+// capacity.
+void explain_cycles(int32_t people, int32_t capacity, const cycle_log& log,
+                    plan_reasons* reasons);
 
 // Sets reasons->returns and returner_count from the returns of the list.
 // REQUIRES: list made for a group of people.

@@ -503,6 +503,34 @@ TEST(PipedRunTest, CommandLines) {
        2,
        "",
        usage_error("option '--axis' needs a value")},
+      {{"--check", "--batch"},
+       2,
+       "",
+       usage_error("--check cannot be given with --batch")},
+      {{"--check", "--compare", "-c", "2", "1"},
+       2,
+       "",
+       usage_error("--check cannot be given with --compare")},
+      {{"--optimal", "--check", "-c", "2", "1"},
+       2,
+       "",
+       usage_error("--check cannot be given with --optimal")},
+      {{"--check", "--explain", "-c", "2", "1"},
+       2,
+       "",
+       usage_error("--check cannot be given with --explain")},
+      {{"--check", "--format=table", "-c", "2", "1"},
+       2,
+       "",
+       usage_error("--check writes text, json or svg only, not 'table'")},
+      {{"--check", "--format", "csv", "-c", "2", "1"},
+       2,
+       "",
+       usage_error("--check writes text, json or svg only, not 'csv'")},
+      {{"--check"},
+       2,
+       "",
+       usage_error("--check needs the group on the command line")},
       // The first --help or --version wins over what only the whole command
       // line shows, and over what follows it.
       {{"--help"}, 0, help_line, ""},
@@ -719,6 +747,49 @@ TEST(PipedRunTest, ABatchHoldsAsMuchMemoryForMoreGroups) {
   EXPECT_EQ(few.held_memory, many.held_memory);
 }
 
+// No line of a plan is held whole: a check of a million trips, or of lines
+// a megabyte long, holds as much memory once it has read them, to the page,
+// as one of a thousand trips.
+TEST(PipedRunTest, ACheckHoldsAsMuchMemoryForALongerPlan) {
+  if (!held_memory_known()) {
+    GTEST_SKIP() << "the program's own memory is not known here";
+  }
+  const std::vector<std::string> check{"--check", "-c", "2", "1",
+                                       "2",       "5",  "10"};
+  const std::string end = "Go: 1 2\nReturn: 1\nGo: 10 5\nReturn: 2\nGo: 1 2\n";
+  std::string few;
+  std::string many;
+  for (int k = 0; k < 500; ++k) few += "Go: 1 2\nReturn: 2 1\n";
+  for (int k = 0; k < 500000; ++k) many += "Go: 1 2\nReturn: 2 1\n";
+  const std::string blanks(1 << 20, ' ');
+  run_setup short_setup{few + end, check};
+  run_setup long_setup{many + end, check};
+  run_setup wide_setup{"Go:" + blanks + "1" + blanks + "2\nReturn:" + blanks +
+                           "2 1" + blanks + "\n" + few + end,
+                       check};
+  for (run_setup* setup : {&short_setup, &long_setup, &wide_setup}) {
+    setup->hold_when_read = true;
+  }
+  const run_result short_plan = run_program(short_setup);
+  const run_result long_plan = run_program(long_setup);
+  const run_result wide_plan = run_program(wide_setup);
+  expect_output(short_plan,
+                "A whole crossing in 2017: 2000 more than the shortest plan "
+                "(17); the greedy plan takes 17.\n",
+                0);
+  expect_output(long_plan,
+                "A whole crossing in 2000017: 2000000 more than the shortest "
+                "plan (17); the greedy plan takes 17.\n",
+                0);
+  expect_output(wide_plan,
+                "A whole crossing in 2021: 2004 more than the shortest plan "
+                "(17); the greedy plan takes 17.\n",
+                0);
+  ASSERT_GT(short_plan.held_memory, 0);
+  EXPECT_EQ(short_plan.held_memory, long_plan.held_memory);
+  EXPECT_EQ(short_plan.held_memory, wide_plan.held_memory);
+}
+
 // A batch through real pipes: CSV, Windows line ends and a refused line,
 // and its usage errors; a Windows program writes its own line ends.
 TEST(PipedRunTest, Batch) {
@@ -752,11 +823,13 @@ TEST(PipedRunTest, Batch) {
        2,
        "",
        usage_error("'2" + std::string(batch_usage))},
+      // Under --batch an operand names a file to read.
       {{"--batch", "7"},
        "",
-       2,
+       1,
        "",
-       usage_error("'7" + std::string(batch_usage))},
+       "river_crossing: '7' could not be read: " +
+           std::string(std::strerror(ENOENT)) + "\n"},
       {{"--batch", "--batch"},
        "",
        2,

@@ -120,6 +120,10 @@ struct run_setup {
   // come, and the program's memory is counted then, while it waits for more;
   // then the input is closed (POSIX only).
   size_t hold_until_lines = 0;
+  // When true, the input is left open once the program has read all of it,
+  // and its memory is counted then, as for hold_until_lines, for a program
+  // that writes nothing before its input ends (POSIX only).
+  bool hold_when_read = false;
 };
 
 struct run_result {
@@ -127,7 +131,8 @@ struct run_result {
   bool exited = false;  // it returned or exited rather than died by a signal
   int exit_code = -1;
   int signal = 0;  // the signal that ended it
-  // Under run_setup::hold_until_lines, the program's own memory at that
+  // Under run_setup::hold_until_lines or hold_when_read, the program's own
+  // memory at that
   // point: its anonymous pages in kilobytes, counted page by page from its
   // page tables, so that nothing else on the machine moves the figure; -1
   // where the tests cannot tell (not Linux, or the count never came).

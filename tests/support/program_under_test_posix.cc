@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -26,6 +28,23 @@
 #include "support/program_under_test.h"
 
 namespace {
+
+#ifdef __linux__
+// AddressSanitizer files the stack of each allocation that the runtimes
+// make as the program starts in a hash table of its own, whose pages are
+// counted as the program's.  Its quick unwinder follows frame pointers up
+// through the loader's and the C library's frames, which keep none, so the
+// words that it reads there, left on the stack by each run's start, now and
+// then make a stack of another hash, on another page.  Unwound by the
+// tables instead, each stack is the same on every run; other programs
+// ignore the variable.
+void unwind_allocations_by_tables() {
+  const char* options = std::getenv("ASAN_OPTIONS");
+  std::string with = options == nullptr ? "" : std::string(options) + ":";
+  with += "fast_unwind_on_malloc=0";
+  setenv("ASAN_OPTIONS", with.c_str(), 1);
+}
+#endif
 
 // The child keeps no other end of the pipes: a write end of its own input
 // left open would keep it from ever seeing the end of that input.
@@ -51,9 +70,10 @@ namespace {
   // random, its stack and tables straddle a page more or less each time; and
   // where huge pages are always on, a thread of the kernel may merge its
   // pages at any moment.
-  if (setup.hold_until_lines > 0) {
+  if (setup.hold_until_lines > 0 || setup.hold_when_read) {
     personality(ADDR_NO_RANDOMIZE);
     prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
+    unwind_allocations_by_tables();
   }
 #endif
   std::vector<std::string> command = program_command();
@@ -128,13 +148,53 @@ long anonymous_memory(pid_t pid) {
   return -1;
 }
 
+// Whether the program has read every byte written to the pipe.
+bool pipe_read_out(int fd) {
+#ifdef FIONREAD
+  int unread = 0;
+  return ioctl(fd, FIONREAD, &unread) == 0 && unread == 0;
+#else
+  (void)fd;
+  return false;
+#endif
+}
+
+// The state letter of the process, from /proc/PID/stat: S while it sleeps
+// in a call, Z once it has ended; 0 where the system does not tell.
+char process_state(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return 0;
+  const size_t name_end = line.rfind(')');
+  if (name_end == std::string::npos || name_end + 2 >= line.size()) return 0;
+  return line[name_end + 2];
+}
+
+// Whether the process pid sleeps, which a program of one thread that has
+// nothing left to write does only in a read that waits for more input.  A
+// program that has just read the last bytes, or written its last line, may
+// still be at work on them, and touch more pages before it waits.  Where
+// the system does not tell, the memory is not known either, so true.
+bool sleeping(pid_t pid) {
+  const char state = process_state(pid);
+  return state == 0 || state == 'S';
+}
+
 // Under hold_until_lines: once that many lines have come, counts the
-// program's memory while it waits for more input, then ends its input.
-void hold_then_close(pid_t child, size_t lines, feed* in, run_result* result) {
-  if (lines == 0 || in->fd < 0 || in->done < in->input.size()) return;
-  const auto seen = static_cast<size_t>(
-      std::count(result->out.begin(), result->out.end(), '\n'));
-  if (seen < lines) return;
+// program's memory while it waits for more input, then ends its input; or
+// under hold_when_read, once the program has read all of its input.
+void hold_then_close(pid_t child, const run_setup& setup, feed* in,
+                     run_result* result) {
+  const size_t lines = setup.hold_until_lines;
+  if (in->fd < 0 || in->done < in->input.size()) return;
+  if (setup.hold_when_read) {
+    if (!pipe_read_out(in->fd)) return;
+  } else if (lines == 0 ||
+             static_cast<size_t>(std::count(result->out.begin(),
+                                            result->out.end(), '\n')) < lines) {
+    return;
+  }
+  if (!sleeping(child)) return;
   result->held_memory = anonymous_memory(child);
   close(in->fd);
   in->fd = -1;
@@ -143,7 +203,7 @@ void hold_then_close(pid_t child, size_t lines, feed* in, run_result* result) {
 // Waits for the child to end, feeding it and collecting its output, until
 // the deadline.  The exit is watched rather than the end of the pipes, since
 // an emulator may leave a helper process holding them open.
-void collect(pid_t child, size_t hold_until_lines, feed* in, int out_fd,
+void collect(pid_t child, const run_setup& setup, feed* in, int out_fd,
              int err_fd, run_result* result) {
   const auto deadline = run_deadline();
   int status = 0;
@@ -156,7 +216,7 @@ void collect(pid_t child, size_t hold_until_lines, feed* in, int out_fd,
     poll(p, 3, 20);
     drain(out_fd, &result->out);
     drain(err_fd, &result->err);
-    hold_then_close(child, hold_until_lines, in, result);
+    hold_then_close(child, setup, in, result);
     if (waitpid(child, &status, WNOHANG) == child) {
       result->ended = true;
       record_status(status, result);
@@ -186,17 +246,6 @@ size_t fill_pipe(int fd) {
     }
   }
   return filled;
-}
-
-// The state letter of the process, from /proc/PID/stat: S while it sleeps
-// in a call, Z once it has ended; 0 where the system does not tell.
-char process_state(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  if (!std::getline(stat, line)) return 0;
-  const size_t name_end = line.rfind(')');
-  if (name_end == std::string::npos || name_end + 2 >= line.size()) return 0;
-  return line[name_end + 2];
 }
 
 }  // namespace
@@ -252,12 +301,12 @@ run_result run_program(const run_setup& setup) {
   signal(SIGPIPE, SIG_IGN);
   fcntl(in[1], F_SETFL, fcntl(in[1], F_GETFL) | O_NONBLOCK);
   static const std::string none;
-  feed input{
-      in[1], setup.in == input_kind::dev_null ? none : setup.input,
-      setup.in != input_kind::pipe_left_open && setup.hold_until_lines == 0};
+  feed input{in[1], setup.in == input_kind::dev_null ? none : setup.input,
+             setup.in != input_kind::pipe_left_open &&
+                 setup.hold_until_lines == 0 && !setup.hold_when_read};
   run_result result;
   if (setup.nonblocking) wait_for_call(child, false, call_count{0, 0});
-  collect(child, setup.hold_until_lines, &input, out_read, err[0], &result);
+  collect(child, setup, &input, out_read, err[0], &result);
   if (input.fd >= 0) close(input.fd);
   if (out_read >= 0) close(out_read);
   close(err[0]);

@@ -127,7 +127,29 @@ std::vector<counted_run> run_every_case() {
     most_named.push_back(name + "=" + most_times.back());
     largest_named += " " + most_named.back();
   }
+  // A whole crossing of the fifty, the fastest taking each of the others
+  // across, and of the largest group with names, then a trip too many.
+  const std::string fastest = times[static_cast<size_t>(
+      std::min_element(times.begin(), times.end(),
+                       [](const std::string& a, const std::string& b) {
+                         return std::stoi(a) < std::stoi(b);
+                       }) -
+      times.begin())];
+  std::string plans = "\xef\xbb\xbf";
+  for (const std::string& t : times) {
+    if (t == fastest) continue;
+    if (plans.size() > 3) plans += "Return: " + fastest + "\r\n";
+    plans += "Go: " + fastest + " " + t + "\r\n";
+  }
+  std::string named_plan = "Go: ";
+  for (size_t k = 0; k < 3; ++k) {
+    named_plan += most_named[k].substr(0, most_named[k].find('=')) + " ";
+  }
+  named_plan += "\nReturn: Nobody\n";
   const std::string inputs[] = {
+      plans + "\nMinimum time required: 12345\n",
+      plans + "Go: " + fastest + "\n",
+      named_plan,
       "50 2 " + all_times,
       "50 7 " + all_times,
       "3 1",
@@ -186,6 +208,10 @@ std::vector<counted_run> run_every_case() {
        true,
        true,
        true},
+      {{"--check", "-c", "2"}, true},
+      {{"--check", "--format=json", "-c", "3"}, true, true, true},
+      {{"--check", "--format=svg", "-c", "2"}, true},
+      {{"--check", "--format=svg", "-c", "2"}, true, true, true},
   };
   std::vector<counted_run> runs;
   for (const std::string& text : inputs) {

@@ -7,7 +7,9 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -18,32 +20,12 @@
 #include "app/exit_status.h"
 #include "app/line_id.h"
 #include "app/program.h"
+#include "support/in_process_run.h"
 #include "support/memory_io.h"
 
 namespace {
 
 using ordered_json = nlohmann::ordered_json;
-
-struct run_result {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-run_result run(const std::vector<std::string>& args, byte_source* in) {
-  std::vector<const char*> argv{"river_crossing"};
-  for (const std::string& arg : args) argv.push_back(arg.c_str());
-  memory_sink out;
-  memory_sink err;
-  const int status = run_program(static_cast<int>(argv.size()), argv.data(),
-                                 program_io{in, &out, &err, {no_key, nullptr}});
-  return run_result{status, out.taken, err.taken};
-}
-
-run_result run(const std::vector<std::string>& args, const std::string& text) {
-  memory_source in(text);
-  return run(args, &in);
-}
 
 const char seventeen[] =
     "\"capacity\": 2, \"times\": [1, 2, 5, 10], \"plan\": \"greedy\", "
@@ -240,7 +222,7 @@ TEST(BatchTest, AnswersEveryKindOfLine) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args) + " on " +
                  ::testing::PrintToString(c.input));
-    const run_result result = run(c.args, c.input);
+    const in_process_result result = run_in_process(c.args, c.input);
     EXPECT_EQ(c.status, result.status);
     EXPECT_EQ("", result.err);
     // An answer cut short is compared up to where it was cut.
@@ -333,7 +315,7 @@ TEST(BatchTest, SumsEachLineUpInOneCsvRow) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args) + " on " +
                  ::testing::PrintToString(c.input));
-    const run_result result = run(c.args, c.input);
+    const in_process_result result = run_in_process(c.args, c.input);
     EXPECT_EQ(c.status, result.status);
     EXPECT_EQ(c.out, result.out);
     EXPECT_EQ("", result.err);
@@ -442,7 +424,7 @@ TEST(BatchTest, RepeatsEachLinesIdInItsAnswers) {
                    ::testing::PrintToString(c.input) + " in blocks of " +
                    std::to_string(block));
       memory_source in(c.input, block);
-      const run_result result = run(c.args, &in);
+      const in_process_result result = run_in_process(c.args, &in);
       EXPECT_EQ(c.status, result.status);
       EXPECT_EQ(c.out, result.out);
       EXPECT_EQ("", result.err);
@@ -486,7 +468,7 @@ TEST(BatchTest, PassesAByteOrderMarkAtTheStartAlone) {
       SCOPED_TRACE(::testing::PrintToString(c.input) + " in blocks of " +
                    std::to_string(block));
       memory_source in(c.input, block);
-      const run_result result = run({"--batch"}, &in);
+      const in_process_result result = run_in_process({"--batch"}, &in);
       EXPECT_EQ(c.status, result.status);
       EXPECT_EQ(c.out, result.out);
       EXPECT_EQ("", result.err);
@@ -552,7 +534,7 @@ ordered_json command_line_answer(const batch_line& line, bool optimal) {
   std::vector<std::string> args{"--format=json", "--capacity=" + line.words[0]};
   if (optimal) args.push_back("--optimal");
   args.insert(args.end(), line.words.begin() + 1, line.words.end());
-  const run_result result = run(args, "");
+  const in_process_result result = run_in_process(args, "");
   ordered_json answer = {{"line", line.number}};
   if (result.status == exit_ok) {
     const ordered_json object = ordered_json::parse(result.out);
@@ -577,7 +559,7 @@ TEST(BatchTest, EachObjectIsTheCommandLinesWithItsLine) {
     const std::vector<batch_line> lines = random_batch(&rng, &text);
     std::vector<std::string> args{"--batch"};
     if (optimal) args.push_back("--optimal");
-    const run_result result = run(args, text);
+    const in_process_result result = run_in_process(args, text);
     size_t at = 0;
     bool any_refused = false;
     for (const batch_line& line : lines) {
@@ -599,12 +581,12 @@ TEST(BatchTest, AnswersAlikeHoweverTheInputIsCutIntoReads) {
   std::mt19937 rng(7);
   std::string text;
   random_batch(&rng, &text);
-  const run_result whole = run({"--batch"}, text);
+  const in_process_result whole = run_in_process({"--batch"}, text);
   for (const size_t block :
        {size_t{1}, size_t{2}, size_t{3}, size_t{5}, size_t{8}, size_t{13}}) {
     SCOPED_TRACE("reads of " + std::to_string(block) + " bytes");
     memory_source in(text, block);
-    const run_result cut = run({"--batch"}, &in);
+    const in_process_result cut = run_in_process({"--batch"}, &in);
     EXPECT_EQ(whole.status, cut.status);
     EXPECT_EQ(whole.out, cut.out);
   }
@@ -656,7 +638,7 @@ TEST(BatchTest, ReadsTheLargestNamedGroupWithItsIdHoweverCut) {
   for (const size_t block : {size_t{1}, size_t{7}, size_t{4096}}) {
     SCOPED_TRACE("reads of " + std::to_string(block) + " bytes");
     memory_source in(text, block);
-    const run_result result = run({"--batch", "--id"}, &in);
+    const in_process_result result = run_in_process({"--batch", "--id"}, &in);
     EXPECT_EQ(exit_refused, result.status);
     std::vector<ordered_json> answers;
     size_t at = 0;
@@ -784,12 +766,89 @@ TEST(BatchTest, SaysWhenTheInputCannotBeRead) {
   for (const int error : {EIO, EISDIR}) {
     SCOPED_TRACE(strerror(error));
     failing_source in(error);
-    const run_result result = run({"--batch"}, &in);
+    const in_process_result result = run_in_process({"--batch"}, &in);
     EXPECT_EQ(exit_refused, result.status);
     EXPECT_EQ(planned(1), result.out);
     EXPECT_EQ("river_crossing: the input could not be read: " +
                   std::string(strerror(error)) + "\n",
               result.err);
+  }
+}
+
+// Writes each file of the table beside the test, under a name that no
+// other test uses, and removes them when it ends.
+class written_files {
+ public:
+  written_files(const std::string& prefix,
+                const std::vector<std::pair<std::string, std::string>>& files)
+      : prefix_(prefix) {
+    for (const auto& file : files) {
+      names_.push_back(prefix + file.first);
+      std::ofstream(names_.back(), std::ios::binary) << file.second;
+    }
+  }
+  written_files(const written_files&) = delete;
+  written_files& operator=(const written_files&) = delete;
+  ~written_files() {
+    for (const std::string& name : names_) std::remove(name.c_str());
+  }
+
+ private:
+  std::string prefix_;
+  std::vector<std::string> names_;
+};
+
+// The files named after --batch are one input in their order, lines
+// numbered through, each file with its own byte order mark and its last
+// line ending at its end; "-" is standard input, and after "--" every word
+// names a file.  A file that cannot be opened is named on the error
+// stream, and the batch goes on without it and ends with status 1.
+TEST(BatchTest, ReadsTheFilesNamedInTheirOrderAsOneInput) {
+  const std::string p = "batch_files_test_";
+  const written_files files(p, {{"a", "2 1 2 5 10\n2 1 2 5 10"},
+                                {"b", "\xef\xbb\xbf# a note\n2 1 2 5 10\n"},
+                                {"c", ""},
+                                {"-5", "2,1,2,5,10\r\n"},
+                                {"d", "1 4 5\n"}});
+  const std::string missing =
+      "river_crossing: '" + p +
+      "none' could not be read: " + std::string(strerror(ENOENT)) + "\n";
+  const std::string p5 = p + "-5";
+  const std::string not_whole =
+      "the capacity of the boat is not a whole number.";
+  // clang-format off
+  static const std::string csv_head =
+      "line,capacity,people,greedy_total,greedy_trips,reason,error\n";
+  const struct {
+    std::vector<std::string> args;
+    std::string in;
+    int status;
+    std::string out;
+    std::string err;
+  } cases[] = {
+      {{"--batch", p + "a", p + "b"}, "", 0, planned(1) + planned(2) + planned(4), ""},
+      {{p + "b", "--batch", p + "a"}, "", 0, planned(2) + planned(3) + planned(4), ""},
+      {{"--batch", p + "a", "-", p + "c", p + "a"}, "2 1 2 5 10\nx\n", 1,
+       planned(1) + planned(2) + planned(3) + error(4, not_whole) + planned(5) + planned(6), ""},
+      {{"--batch", "-", p + "a"}, "\xef\xbb\xbf" "2 1 2 5 10", 0, planned(1) + planned(2) + planned(3), ""},
+      {{"--batch", p + "none", p + "a"}, "", 1, planned(1) + planned(2), missing},
+      {{"--batch", p + "a", p + "none"}, "", 1, planned(1) + planned(2), missing},
+      {{"--batch", p + "c"}, "2 1 2 5 10\n", 0, "", ""},
+      {{"--batch", "--", p5, "-"}, "2 1 2 5 10\n", 0, planned(1) + planned(2), ""},
+      {{"--batch", p + "d", "--compare", p + "a"}, "", 0,
+       boat_of_one(1, "greedy") + boat_of_one(1, "shortest") + planned(2) + planned(2, "shortest") +
+           planned(3) + planned(3, "shortest"), ""},
+      {{"--batch", "--format=csv", p + "a", p + "none", p + "d"}, "", 1,
+       csv_head + "1,2,4,17,5,,\n2,2,4,17,5,,\n3,1,2,,,\"No solution. Becuase,boat capacity is only one.\",\n", missing},
+      {{"--batch"}, "2 1 2 5 10\n", 0, planned(1), ""},
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const in_process_result r = run_in_process(c.args, c.in);
+    EXPECT_EQ(c.status, r.status);
+    EXPECT_EQ(c.out, r.out);
+    EXPECT_EQ(c.err, r.err);
   }
 }
 

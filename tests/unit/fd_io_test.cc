@@ -14,6 +14,7 @@
 
 #include "app/exit_status.h"
 #include "app/program.h"
+#include "support/in_process_run.h"
 #include "support/memory_io.h"
 #endif
 
@@ -49,10 +50,7 @@ std::string rest_of(int fd) {
 
 int run_on(int fd) {
   fd_source in(fd);
-  memory_sink out;
-  memory_sink err;
-  const char* argv[] = {"river_crossing"};
-  return run_program(1, argv, program_io{&in, &out, &err, {no_key, nullptr}});
+  return run_in_process({}, &in).status;
 }
 
 // The character that ends the last number needed belongs to the next

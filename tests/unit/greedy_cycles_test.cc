@@ -44,6 +44,38 @@ model_state run_model(const std::vector<int32_t>& times, int32_t capacity,
   return state;
 }
 
+// Keeps who is across from the events of the cycles alone, and counts
+// their trips, who boards and who comes back.
+class bank_sink final : public move_sink {
+ public:
+  explicit bank_sink(int32_t people)
+      : far_side(static_cast<size_t>(people), 0) {}
+  void trip_begins() override { ++trips; }
+  void person_boards(int32_t rank) override {
+    ++boarded;
+    far_side[static_cast<size_t>(rank)] = 1;
+  }
+  void person_returns(int32_t rank) override {
+    ++trips;
+    ++returned;
+    far_side[static_cast<size_t>(rank)] = 0;
+  }
+  std::vector<int> far_side;  // 1 when that rank is across
+  int32_t trips = 0;
+  int32_t boarded = 0;
+  int32_t returned = 0;
+};
+
+// Whether the near side holds exactly the fastest, ranks 0 to near - 1.
+bool near_side_is_the_fastest(const std::vector<int>& far_side, int32_t near) {
+  for (size_t rank = 0; rank < far_side.size(); ++rank) {
+    if (far_side[rank] != (static_cast<int32_t>(rank) < near ? 0 : 1)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 std::string far_side_of(const model_state& state) {
   std::string flags;
   for (int side : state.far_side) flags += static_cast<char>('0' + side);
@@ -140,6 +172,55 @@ TEST(GreedyCyclesTest, CyclesMoveAndPricePeople) {
   }
 }
 
+// What the planner's counting rests on, from the whole group on the near
+// side and whatever cycles ran before, as the events alone show it: the
+// near side is always the fastest, both cycles from one count leave it
+// alike, a cycle that does not finish moves capacity * (capacity - 1)
+// across for good in 2 * capacity trips, and one finishes exactly when at
+// most one more than that are left.
+TEST(GreedyCyclesTest, EveryCycleLeavesTheFastestOnTheNearSide) {
+  std::mt19937 random(7);
+  for (int run = 0; run < 400; ++run) {
+    const auto people =
+        static_cast<int32_t>(std::uniform_int_distribution<>(2, 50)(random));
+    const auto capacity = static_cast<int32_t>(
+        std::uniform_int_distribution<>(2, people)(random));
+    std::vector<int32_t> times(static_cast<size_t>(people));
+    int32_t time = std::uniform_int_distribution<>(-3, 3)(random);
+    for (int32_t& t : times) {
+      time += std::uniform_int_distribution<>(0, 9)(random);
+      t = time;
+    }
+    SCOPED_TRACE("run " + std::to_string(run) + ": " + std::to_string(people) +
+                 " people, capacity " + std::to_string(capacity));
+    bank_sink state(people);
+    int32_t near = people;
+    for (int cycle = 0; near > 0; ++cycle) {
+      ASSERT_LT(cycle, max_people);
+      bank_sink by_escort = state;
+      bank_sink by_shuttle = state;
+      by_escort.trips = by_escort.boarded = by_escort.returned = 0;
+      by_shuttle.trips = by_shuttle.boarded = by_shuttle.returned = 0;
+      run_escort_cycle(times.data(), near, capacity, &by_escort);
+      run_shuttle_cycle(times.data(), near, capacity, &by_shuttle);
+      const int32_t moved = capacity * (capacity - 1);
+      const bool finishes = near <= moved + 1;
+      const int32_t left = near_after_cycle(near, capacity);
+      EXPECT_EQ(finishes ? 0 : near - moved, left);
+      for (const bank_sink* sink : {&by_escort, &by_shuttle}) {
+        EXPECT_TRUE(near_side_is_the_fastest(sink->far_side, left));
+        EXPECT_EQ(near - left, sink->boarded - sink->returned);
+        if (!finishes) {
+          EXPECT_EQ(2 * capacity, sink->trips);
+        }
+      }
+      state = std::uniform_int_distribution<>(0, 1)(random) == 0 ? by_escort
+                                                                 : by_shuttle;
+      near = left;
+    }
+  }
+}
+
 // A cycle depends on nothing but the near side, which is always the fastest
 // people: from a fresh record of just those people, the model must report
 // the same trips, cost what the price says and leave as many on the near
@@ -167,17 +248,24 @@ TEST(GreedyCyclesTest, CyclesAreTheRulesOnARecordOfWhoIsAcross) {
         EXPECT_EQ(model_sink.events, sink.events) << plan;
         EXPECT_EQ(state.total_time, total) << plan;
         EXPECT_EQ(near - left, state.across_count) << plan;
-        EXPECT_EQ(total,
-                  *plan == 'E'
-                      ? escort_cycle_price(times.data(), near, capacity)
-                      : shuttle_cycle_price(times.data(), near, capacity))
+        int32_t trips = 0;
+        EXPECT_EQ(total, *plan == 'E' ? escort_cycle_price(times.data(), near,
+                                                           capacity, &trips)
+                                      : shuttle_cycle_price(times.data(), near,
+                                                            capacity, &trips))
             << plan;
+        bank_sink counted(near);
+        run_plans(times, capacity, plan, &counted, &after);
+        EXPECT_EQ(counted.trips, trips) << plan;
       }
     }
   }
   const int32_t lone[] = {42};
-  EXPECT_EQ(42, escort_cycle_price(lone, 1, 1));
-  EXPECT_EQ(42, shuttle_cycle_price(lone, 1, 1));
+  int32_t trips = 0;
+  EXPECT_EQ(42, escort_cycle_price(lone, 1, 1, &trips));
+  EXPECT_EQ(1, trips);
+  EXPECT_EQ(42, shuttle_cycle_price(lone, 1, 1, &trips));
+  EXPECT_EQ(1, trips);
   EXPECT_EQ(0, near_after_cycle(1, 1));
 }
 

@@ -19,6 +19,7 @@
 #include "io/number_reader.h"
 #include "io/output.h"
 #include "plan/group.h"
+#include "support/in_process_run.h"
 #include "support/memory_io.h"
 
 namespace {
@@ -146,16 +147,11 @@ TEST(MessagesTest, HelpIsTheWholeText) {
   ASSERT_NE("", help) << "cannot read " << RIVER_CROSSING_HELP_GOLDEN;
   for (const char* option : {"--help", "-h"}) {
     SCOPED_TRACE(option);
-    const char* argv[] = {"river_crossing", option};
-    memory_source in("4 2 1 2 5 10");
-    memory_sink out;
-    memory_sink err;
-    EXPECT_EQ(
-        exit_ok,
-        run_program(2, argv, program_io{&in, &out, &err, {no_key, nullptr}}));
-    EXPECT_EQ(help, out.taken);
-    EXPECT_EQ("", err.taken);
-    EXPECT_EQ(0, in.reads);
+    const in_process_result run = run_in_process({option}, "4 2 1 2 5 10");
+    EXPECT_EQ(exit_ok, run.status);
+    EXPECT_EQ(help, run.out);
+    EXPECT_EQ("", run.err);
+    EXPECT_EQ(0, run.reads);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "app/exit_status.h"
 #include "app/program.h"
 #include "support/exhaustive_search.h"
+#include "support/in_process_run.h"
 #include "support/memory_io.h"
 #include "support/named_report.h"
 #include "support/table_report.h"
@@ -30,27 +31,6 @@ constexpr int32_t int32_min = std::numeric_limits<int32_t>::min();
 const char capacity_one_line[] =
     "No solution. Becuase,boat capacity is only one.\n";
 const char total_words[] = "Minimum time required: ";
-
-struct run_result {
-  int status;
-  std::string out;
-  std::string err;
-  int reads;  // of standard input
-};
-
-// Runs the whole program on these arguments, after its name.
-run_result run(const std::vector<std::string>& args,
-               const std::string& input = "") {
-  std::vector<const char*> argv{"river_crossing"};
-  for (const std::string& arg : args) argv.push_back(arg.c_str());
-  memory_source in(input);
-  memory_sink out;
-  memory_sink err;
-  const int status =
-      run_program(static_cast<int>(argv.size()), argv.data(),
-                  program_io{&in, &out, &err, {no_key, nullptr}});
-  return run_result{status, out.taken, err.taken, in.reads};
-}
 
 struct group {
   int32_t capacity;
@@ -153,10 +133,10 @@ TEST(OperandsTest, TextIsTheDialoguesPlan) {
   for (const plan_mode mode : both_modes) {
     for (const group& g : groups_for(mode, 20261222, 150)) {
       SCOPED_TRACE(describe(g, mode));
-      const run_result operands =
-          run(operand_args(g, mode, nullptr), "4 2 1 2 5 10");
-      const run_result dialogue =
-          run(mode_args(mode, nullptr), dialogue_input(g));
+      const in_process_result operands =
+          run_in_process(operand_args(g, mode, nullptr), "4 2 1 2 5 10");
+      const in_process_result dialogue =
+          run_in_process(mode_args(mode, nullptr), dialogue_input(g));
       EXPECT_EQ(exit_ok, operands.status);
       EXPECT_EQ("", operands.err);
       EXPECT_EQ(0, operands.reads);
@@ -186,13 +166,15 @@ TEST(OperandsTest, BoatOfOne) {
     for (const plan_mode mode : both_modes) {
       const group g{1, c.times};
       SCOPED_TRACE(describe(g, mode));
-      const run_result dialogue =
-          run(mode_args(mode, nullptr), dialogue_input(g));
-      const run_result text = run(operand_args(g, mode, nullptr));
+      const in_process_result dialogue =
+          run_in_process(mode_args(mode, nullptr), dialogue_input(g));
+      const in_process_result text =
+          run_in_process(operand_args(g, mode, nullptr));
       EXPECT_EQ(exit_ok, text.status);
       EXPECT_EQ(capacity_one_line, text.out);
       EXPECT_EQ(plan_slice(dialogue.out), text.out);
-      const run_result json = run(operand_args(g, mode, "json"));
+      const in_process_result json =
+          run_in_process(operand_args(g, mode, "json"));
       EXPECT_EQ(exit_ok, json.status);
       EXPECT_EQ("", json.err);
       EXPECT_EQ(std::string("{\"capacity\": 1, \"times\": ") + c.json_times +
@@ -299,8 +281,10 @@ TEST(OperandsTest, JsonReplaysByPlace) {
   for (const plan_mode mode : both_modes) {
     for (const group& g : groups_for(mode, 7741, 150)) {
       SCOPED_TRACE(describe(g, mode));
-      const run_result json = run(operand_args(g, mode, "json"), "3 2 1 2 3");
-      const run_result text = run(operand_args(g, mode, nullptr));
+      const in_process_result json =
+          run_in_process(operand_args(g, mode, "json"), "3 2 1 2 3");
+      const in_process_result text =
+          run_in_process(operand_args(g, mode, nullptr));
       EXPECT_EQ(exit_ok, json.status);
       EXPECT_EQ("", json.err);
       EXPECT_EQ(0, json.reads);
@@ -361,15 +345,19 @@ TEST(OperandsTest, TablesReplayRowByRowInBothWaysIn) {
       SCOPED_TRACE(describe(g, mode));
       trip_report lines;
       ASSERT_EQ(
-          "", parse_plan_text(run(operand_args(g, mode, nullptr)).out, &lines));
-      const run_result operands = run(operand_args(g, mode, "table"));
+          "", parse_plan_text(
+                  run_in_process(operand_args(g, mode, nullptr)).out, &lines));
+      const in_process_result operands =
+          run_in_process(operand_args(g, mode, "table"));
       EXPECT_EQ(exit_ok, operands.status);
       EXPECT_EQ("", operands.err);
       EXPECT_EQ("", check_table(operands.out, g, lines)) << operands.out;
 
       const std::string input = dialogue_input(g);
-      const run_result plain = run(mode_args(mode, nullptr), input);
-      const run_result tabled = run(mode_args(mode, "table"), input);
+      const in_process_result plain =
+          run_in_process(mode_args(mode, nullptr), input);
+      const in_process_result tabled =
+          run_in_process(mode_args(mode, "table"), input);
       EXPECT_EQ(exit_ok, tabled.status);
       EXPECT_EQ("", tabled.err);
       std::string table;
@@ -388,8 +376,10 @@ TEST(OperandsTest, TableDialogueWithoutAPlanIsThePlainOne) {
     for (const plan_mode mode : both_modes) {
       SCOPED_TRACE(std::string("input \"") + input + "\"" +
                    (mode == plan_mode::shortest ? " --optimal" : ""));
-      const run_result plain = run(mode_args(mode, nullptr), input);
-      const run_result tabled = run(mode_args(mode, "table"), input);
+      const in_process_result plain =
+          run_in_process(mode_args(mode, nullptr), input);
+      const in_process_result tabled =
+          run_in_process(mode_args(mode, "table"), input);
       EXPECT_EQ(plain.status, tabled.status);
       EXPECT_EQ(plain.out, tabled.out);
       EXPECT_EQ(plain.err, tabled.err);
@@ -524,14 +514,14 @@ TEST(OperandsTest, NamedGroupsInEveryFormat) {
         SCOPED_TRACE(format);
         std::vector<std::string> with = options;
         with.push_back(std::string("--format=") + format);
-        const run_result named = run(named_args(g, with));
+        const in_process_result named = run_in_process(named_args(g, with));
         EXPECT_EQ(exit_ok, named.status);
         EXPECT_EQ("", named.err);
         std::vector<std::string> plain_args = with;
         plain_args.push_back("-c" + std::to_string(g.capacity));
         for (const int32_t time : g.times)
           plain_args.push_back(std::to_string(time));
-        const std::string plain = run(plain_args).out;
+        const std::string plain = run_in_process(plain_args).out;
         const std::string f = format;
         if (f == "text") {
           EXPECT_EQ(plain, text_as_times(named.out, times_by_name(g)));
@@ -592,19 +582,19 @@ TEST(OperandsTest, RefusesNamesInTheRulesOrderInEveryFormat) {
                                     std::string("--format=") + format};
       args.insert(args.end(), c.words.begin(), c.words.end());
       SCOPED_TRACE(::testing::PrintToString(args));
-      const run_result result = run(args);
+      const in_process_result result = run_in_process(args);
       EXPECT_EQ(exit_refused, result.status);
       EXPECT_EQ("", result.out);
       EXPECT_EQ(refused + c.err + "\n", result.err);
     }
   }
   // A word of the command line is one option or one TIME as before names.
-  EXPECT_EQ(exit_usage, run({"-c2", "-a=1"}).status);
-  EXPECT_EQ(capacity_one_line, run({"-c1", "Ann=1", "Ann=2"}).out);
+  EXPECT_EQ(exit_usage, run_in_process({"-c2", "-a=1"}).status);
+  EXPECT_EQ(capacity_one_line, run_in_process({"-c1", "Ann=1", "Ann=2"}).out);
   EXPECT_EQ(refused + "name 2 of 2 is used twice.\n",
-            run({"--format=json", "-c1", "Ann=1", "Ann=2"}).err);
+            run_in_process({"--format=json", "-c1", "Ann=1", "Ann=2"}).err);
   // The dialogue asks for numbers alone.
-  const run_result dialogue = run({}, "2 2 Ann=1 Bob=2");
+  const in_process_result dialogue = run_in_process({}, "2 2 Ann=1 Bob=2");
   EXPECT_EQ(exit_refused, dialogue.status);
   EXPECT_NE(std::string::npos,
             dialogue.out.find("\nError: time 1 of 2 is not a whole number.\n"));

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/exit_status.h"
@@ -23,6 +24,7 @@
 #include "plan/plan_mode.h"
 #include "plan/trip_list.h"
 #include "support/bank_model.h"
+#include "support/in_process_run.h"
 #include "support/memory_io.h"
 #include "support/table_report.h"
 #include "support/trip_report.h"
@@ -133,25 +135,6 @@ TEST(ReasonsTest, NamesWhoBringsTheBoatBack) {
 }
 
 // --- The reasons as the program writes them. ---
-
-struct run_result {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-run_result run(const std::vector<std::string>& args,
-               const std::string& input = "") {
-  std::vector<const char*> argv{"river_crossing"};
-  for (const std::string& arg : args) argv.push_back(arg.c_str());
-  memory_source in(input);
-  memory_sink out;
-  memory_sink err;
-  const int status =
-      run_program(static_cast<int>(argv.size()), argv.data(),
-                  program_io{&in, &out, &err, {no_key, nullptr}});
-  return run_result{status, out.taken, err.taken};
-}
 
 struct group {
   int32_t capacity;
@@ -537,13 +520,15 @@ TEST(ReasonsTest, GreedyCyclesHoldInEveryFormat) {
   kept_counts counts;
   for (const group& g : groups_for(plan_mode::greedy, 4711, 160)) {
     SCOPED_TRACE(describe(g));
-    const run_result json = run(args_of(g, {"--explain", "--format=json"}));
+    const in_process_result json =
+        run_in_process(args_of(g, {"--explain", "--format=json"}));
     ASSERT_EQ(exit_ok, json.status) << json.err;
     const ordered_json plan = parse_object(json.out);
     ASSERT_TRUE(plan.is_object()) << json.out;
     EXPECT_EQ("", check_json_cycles(plan, g, &counts)) << json.out;
     // Without its cycles, the object is the one without --explain.
-    const run_result plain_json = run(args_of(g, {"--format=json"}));
+    const in_process_result plain_json =
+        run_in_process(args_of(g, {"--format=json"}));
     const size_t from = json.out.find(", \"cycles\": ");
     const size_t to = json.out.find(", \"total\": ", from);
     ASSERT_NE(std::string::npos, to);
@@ -551,8 +536,9 @@ TEST(ReasonsTest, GreedyCyclesHoldInEveryFormat) {
     for (const char* format : formats) {
       const bool table = std::string(format) == "table";
       const std::string option = std::string("--format=") + format;
-      const run_result explained = run(args_of(g, {"--explain", option}));
-      const run_result plain = run(args_of(g, {option}));
+      const in_process_result explained =
+          run_in_process(args_of(g, {"--explain", option}));
+      const in_process_result plain = run_in_process(args_of(g, {option}));
       ASSERT_EQ(exit_ok, explained.status) << explained.err;
       std::vector<reason_at> reasons;
       EXPECT_EQ(plain.out, strip_reasons(explained.out, table, &reasons));
@@ -580,8 +566,8 @@ TEST(ReasonsTest, GreedyCyclesHoldInEveryFormat) {
 TEST(ReasonsTest, ShortestPlansSayHowTheyAreBuilt) {
   for (const group& g : groups_for(plan_mode::shortest, 1213, 120)) {
     SCOPED_TRACE(describe(g));
-    const run_result json =
-        run(args_of(g, {"--explain", "--optimal", "--format=json"}));
+    const in_process_result json =
+        run_in_process(args_of(g, {"--explain", "--optimal", "--format=json"}));
     ASSERT_EQ(exit_ok, json.status) << json.err;
     const ordered_json plan = parse_object(json.out);
     ASSERT_TRUE(plan.is_object()) << json.out;
@@ -589,9 +575,10 @@ TEST(ReasonsTest, ShortestPlansSayHowTheyAreBuilt) {
     for (const char* format : formats) {
       const bool table = std::string(format) == "table";
       const std::string option = std::string("--format=") + format;
-      const run_result explained =
-          run(args_of(g, {"--explain", "--optimal", option}));
-      const run_result plain = run(args_of(g, {"--optimal", option}));
+      const in_process_result explained =
+          run_in_process(args_of(g, {"--explain", "--optimal", option}));
+      const in_process_result plain =
+          run_in_process(args_of(g, {"--optimal", option}));
       std::vector<reason_at> reasons;
       EXPECT_EQ(plain.out, strip_reasons(explained.out, table, &reasons));
       ASSERT_EQ(1U, reasons.size()) << explained.out;
@@ -611,7 +598,8 @@ TEST(ReasonsTest, TheBatchExplainsEveryLine) {
     for (const int32_t time : g.times) input += "," + std::to_string(time);
     input += "\n";
   }
-  const run_result batch = run({"--batch", "--explain", "--compare"}, input);
+  const in_process_result batch =
+      run_in_process({"--batch", "--explain", "--compare"}, input);
   ASSERT_EQ(exit_ok, batch.status) << batch.err;
   std::vector<ordered_json> objects;
   for (size_t at = 0; at < batch.out.size();) {
@@ -632,6 +620,40 @@ TEST(ReasonsTest, TheBatchExplainsEveryLine) {
       object.erase("line");
       EXPECT_EQ("", plan == 0 ? check_json_cycles(object, groups[k], &counts)
                               : check_json_returners(object, groups[k]));
+    }
+  }
+}
+
+// The first cycle's start bank names the whole group fastest first, so it
+// shows the order of equal times: the one that a selection sort which swaps
+// gives them, at every size up to the largest group.
+TEST(ReasonsTest, TheStartBankOrdersEqualTimesAsASelectionSortDoes) {
+  std::mt19937 random(31);
+  for (const int32_t size : {3, 9, 10, 40, 200, 1000}) {
+    for (const int32_t top : {1, 2, 4, 30}) {
+      std::vector<std::string> args{"--explain", "-c", "2"};
+      std::vector<int32_t> times;
+      std::vector<std::string> names;
+      std::uniform_int_distribution<int32_t> pick(1, top);
+      for (int32_t k = 0; k < size; ++k) {
+        times.push_back(pick(random));
+        names.push_back("P" + std::to_string(k));
+        args.push_back(names.back() + "=" + std::to_string(times.back()));
+      }
+      for (size_t p = 0; p + 1 < times.size(); ++p) {
+        size_t smallest = p;
+        for (size_t q = p + 1; q < times.size(); ++q) {
+          if (times[q] < times[smallest]) smallest = q;
+        }
+        std::swap(times[p], times[smallest]);
+        std::swap(names[p], names[smallest]);
+      }
+      std::string bank = "Cycle 1, start bank";
+      for (const std::string& name : names) bank += " " + name;
+      SCOPED_TRACE(::testing::PrintToString(args));
+      const in_process_result r = run_in_process(args);
+      ASSERT_EQ(exit_ok, r.status) << r.err;
+      EXPECT_NE(std::string::npos, r.out.find(bank + ":")) << r.out;
     }
   }
 }
@@ -675,7 +697,7 @@ TEST(ReasonsTest, NamesPeopleWhereTheGroupHasNames) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
-    const run_result r = run(c.args);
+    const in_process_result r = run_in_process(c.args);
     ASSERT_EQ(c.status, r.status) << r.err;
     if (c.status != exit_ok) {
       EXPECT_EQ("", r.out);

@@ -4,7 +4,8 @@
 const assert = require('node:assert/strict');
 const { spawnSync } = require('node:child_process');
 const { test } = require('node:test');
-const { detectFeatures, programArgs, commandLine, splitTimes, fieldFaults } =
+const { detectFeatures, programArgs, commandLine, splitTimes,
+  controlCharacterIn, fieldProblem, visibleText } =
   require('../../web/command.js');
 
 const limit = { timeout: 10000 };
@@ -23,7 +24,10 @@ test('each call carries its plan, its format and the group after --',
     [view({ times: ['--help', '-5', '--'], capacity: '--version' }), 'json',
       ['--format=json', '--capacity=--version', '--', '--help', '-5', '--']],
     [view({ axis: 'trips', explain: true }), 'svg',
-      ['--format=svg', '--axis=trips', '--capacity=3', '--', '1', '2']],
+      ['--format=svg', '--axis=trips', '--explain', '--capacity=3', '--', '1',
+        '2']],
+    [view({ explain: true }), 'svg',
+      ['--format=svg', '--explain', '--capacity=3', '--', '1', '2']],
     [view({ axis: 'trips', explain: true }), null,
       ['--explain', '--capacity=3', '--', '1', '2']],
     [view({ axis: 'trips', explain: true }), 'json',
@@ -65,31 +69,34 @@ test('the times split at spaces and commas, and the help shows what is ' +
     { names: true, explain: false, axis: false, csv: false });
 });
 
-test('a field that holds a control character is refused by its name, ' +
-  'every other text is left to the program', limit, () => {
-  // The capacity's text, the times' text, and the fields refused with the
-  // code point each is refused for; the control characters' edges first.
-  const cases = [
-    ['2', '1 2 5 10', []],
-    ['2\u0000', '1', [['capacity', '0000']]],
-    ['2', '5\u00009 1 20', [['times', '0000']]],
-    ['2', 'Ann=5\u0000<b>', [['times', '0000']]],
-    ['\t2', '1\t2', [['capacity', '0009'], ['times', '0009']]],
-    ['2', '1 \u001f', [['times', '001F']]],
-    ['2', '1 \u007f', [['times', '007F']]],
-    ['2', '1 \u0085', [['times', '0085']]],
-    ['2', '1 \u009f', [['times', '009F']]],
-    ['2', ' ~ \u00a0 \u2028 \ufeff \u4e2d \ud83d\ude42 ', []],
+test('a field with a control character or nothing in it is not handed on',
+  limit, () => {
+  // The text, its first control character, and how a field shows it.
+  const texts = [
+    ['1 2', -1, '1 2'], ['', -1, ''], ['\0', 0, '\u2400'],
+    ['a\tb', 9, 'a\u2409b'], ['\u001f\u0020', 0x1f, '\u241f '],
+    ['~\u007f', 0x7f, '~\u2421'], ['\u0080', 0x80, '\ufffd'],
+    ['\u009f\u00a0', 0x9f, '\ufffd\u00a0'], ['\u00a0\u4e2d', -1, '\u00a0\u4e2d'],
+    ['\u{1f600}\n', 10, '\u{1f600}\u240a'],
   ];
-  for (const [capacity, times, refused] of cases) {
-    const faults = fieldFaults({ capacity, times });
-    const name = JSON.stringify([capacity, times]);
-    assert.deepEqual(faults.map((fault) => [fault.field,
-      /U\+([0-9A-F]{4})/.exec(fault.words)[1]]), refused, name);
-    for (const fault of faults) {
-      const field = fault.field === 'capacity' ? 'The capacity of the boat'
-        : 'The crossing times';
-      assert.ok(fault.words.startsWith(field), `${name}: ${fault.words}`);
-    }
+  for (const [text, code, shown] of texts) {
+    assert.equal(controlCharacterIn(text), code, JSON.stringify(text));
+    assert.equal(visibleText(text), shown, JSON.stringify(text));
+  }
+  // The field, its text, and the start of the words (null for none).
+  const fields = [
+    ['capacity', '2', null], ['capacity', ' 2 ', null],
+    ['capacity', '', 'Type the boat\'s capacity.'],
+    ['capacity', ' \u3000', 'Type the boat\'s capacity.'],
+    ['capacity', '2\0', 'The capacity of the boat holds a control ' +
+      'character, U+0000,'],
+    ['times', '1', null], ['times', ' , ', 'Type at least one crossing time.'],
+    ['times', '1\t2', 'The crossing times hold a control character, U+0009,'],
+    ['times', '\u0085', 'The crossing times hold a control character, U+0085,'],
+  ];
+  for (const [field, text, words] of fields) {
+    const found = fieldProblem(field, text);
+    assert.ok(words === null ? found === null : found.startsWith(words),
+      `${field} ${JSON.stringify(text)}: ${found}`);
   }
 });

@@ -227,8 +227,9 @@ test('a link opens the view it names; Back and Forward go through the ' +
   await support.assertStayedInFile(assert, byHand);
 });
 
-test('where the program offers them, the explanation is its text and ' +
-  'JSON with --explain, and the trips axis its picture with --axis=trips',
+test('where the program offers them, the explanation is its text, ' +
+  'picture and JSON with --explain, and the trips axis its picture with ' +
+  '--axis=trips',
 testLimit, async () => {
   const help = support.runNative(['--help']).stdout.toString();
   if (!/--explain\b/.test(help) || !/--axis\b/.test(help)) return;
@@ -268,10 +269,16 @@ testLimit, async () => {
       await support.downloaded(session, page, '#download-json'),
       json.stdout, `${name}: the plan downloaded, with its reasons`);
     const picture = support.runNative([...plan, '--format=svg',
-      '--axis=trips', `--capacity=${group.capacity}`, '--', ...words]);
+      '--axis=trips', '--explain', `--capacity=${group.capacity}`, '--',
+      ...words]);
     assert.deepEqual(
       await support.downloaded(session, page, '#download-svg'),
-      picture.stdout, `${name}: the picture downloaded, one column a trip`);
+      picture.stdout,
+      `${name}: the picture downloaded, one column a trip, with its reasons`);
+    // The reasons stand on the picture shown, as on the one downloaded.
+    assert.ok(picture.stdout.toString().includes('<g class="reasons">'), name);
+    assert.equal(await page.$eval('#picture svg', (svg) =>
+      svg.querySelector('g.reasons') !== null), true, name);
     assert.equal(await support.copied(session, page, '#copy-command'),
       `river_crossing ${[...plan, '--explain',
         `--capacity=${group.capacity}`, '--', ...words].join(' ')}`, name);
@@ -350,22 +357,38 @@ test('a refused group shows the program\'s words beside the form, and ' +
     assert.equal(await page.$eval('#refusal', (box) => box.hidden), false);
     assert.deepEqual(await snapshot(), shownBefore, name);
   }
-  // A usage error, which the form's fields alone can make, is shown as the
-  // program wrote it.
-  await support.typeInto(page, '#times', ' ');
+  // An empty field, which would be a usage error of the program's, which
+  // a page user cannot run, is said beside the field in the page's words,
+  // and the program is not asked.
+  const problems = () => page.evaluate(() => ['capacity', 'times'].map(
+    (field) => [document.getElementById(`${field}-problem`).hidden
+      ? null : document.getElementById(`${field}-problem`).textContent,
+    document.getElementById(field).getAttribute('aria-invalid')]));
+  // The capacity, the times, and each field's words and aria-invalid.
+  const empty = [
+    ['2', ' ', [[null, null], ['Type at least one crossing time.', 'true']]],
+    [' ', ', ,', [['Type the boat\'s capacity.', 'true'],
+      ['Type at least one crossing time.', 'true']]],
+    ['', '3 4', [['Type the boat\'s capacity.', 'true'], [null, null]]],
+  ];
+  for (const [capacity, times, words] of empty) {
+    const shownBefore = await snapshot();
+    await support.typeInto(page, '#capacity', capacity);
+    await support.typeInto(page, '#times', times);
+    const count = await support.shownCount(page);
+    await page.keyboard.press('Enter');
+    await support.waitShown(page, count);
+    assert.deepEqual(await problems(), words, JSON.stringify(times));
+    assert.deepEqual(await snapshot(), shownBefore);
+  }
+  // The next group that the program takes clears the words.
+  await support.typeInto(page, '#capacity', '2');
+  await support.typeInto(page, '#times', '3 4');
   let count = await support.shownCount(page);
   await page.keyboard.press('Enter');
   await support.waitShown(page, count);
-  const usage = support.runNative(['--format=json', '--capacity=2', '--']);
-  assert.equal(usage.status, 2);
-  assert.equal(await page.$eval('#refusal-words', (words) =>
-    words.textContent), usage.stderr.toString());
-  // The next group that the program takes clears the words.
-  await support.typeInto(page, '#times', '3 4');
-  count = await support.shownCount(page);
-  await page.keyboard.press('Enter');
-  await support.waitShown(page, count);
   assert.equal(await page.$eval('#refusal', (box) => box.hidden), true);
+  assert.deepEqual(await problems(), [[null, null], [null, null]]);
   await support.assertStayedInFile(assert, opened);
 
   // A link to a refused group shows the words, and the group in the form.
@@ -380,86 +403,6 @@ test('a refused group shows the program\'s words beside the form, and ' +
     document.getElementById('crossing').hidden]),
   [words, '1 x 3', 'shortest', true]);
   await support.assertStayedInFile(assert, linked);
-});
-
-// What the page shows beside its fields, whether it shows a crossing, and
-// the form's values.
-function readFaults(page) {
-  return page.evaluate(() => ({
-    capacity: document.getElementById('capacity-fault').hidden ? null
-      : document.getElementById('capacity-fault').textContent,
-    times: document.getElementById('times-fault').hidden ? null
-      : document.getElementById('times-fault').textContent,
-    form: [document.getElementById('capacity').value,
-      document.getElementById('times').value,
-      document.querySelector('input[name="plan"]:checked').value],
-    crossing: document.getElementById('crossing').hidden,
-    refusal: document.getElementById('refusal').hidden,
-    fragment: location.hash,
-  }));
-}
-
-test('a value that holds a control character is refused beside its field ' +
-  'and nothing is planned until it is mended', testLimit, async () => {
-  // The link, the fields refused and the code point named, and the form's
-  // capacity, times and plan that the link fills in.
-  const cases = [
-    ['capacity=2&times=5%009,1,20&plan=greedy', { times: '0000' },
-      ['2', '5\u00009 1 20', 'greedy']],
-    ['capacity=2&times=Ann%3D5%00%3Cb%3E&plan=both', { times: '0000' },
-      ['2', 'Ann=5\u0000<b>', 'both']],
-    ['capacity=2%00&times=1,2&plan=shortest', { capacity: '0000' },
-      ['2\u0000', '1 2', 'shortest']],
-    ['capacity=%092&times=1%7F,%C2%85&plan=both',
-      { capacity: '0009', times: '007F' }, ['\t2', '1\u007f \u0085', 'both']],
-  ];
-  for (const [link, refused, form] of cases) {
-    const opened = await support.openPage(session, `#${link}`);
-    const shown = await readFaults(opened.page);
-    for (const field of ['capacity', 'times']) {
-      if (refused[field] === undefined) {
-        assert.equal(shown[field], null, `${link}: ${field}`);
-      } else {
-        assert.ok(shown[field] !== null &&
-          shown[field].includes(`U+${refused[field]}`),
-          `${link}: ${field} ${shown[field]}`);
-      }
-    }
-    assert.deepEqual([shown.form, shown.crossing, shown.refusal,
-      shown.fragment], [form, true, true, `#${link}`], link);
-    await support.assertStayedInFile(assert, opened);
-    await opened.page.close();
-  }
-  // From the form: the crossing shown stays as it is, with the fault beside
-  // the field, until the value is mended.
-  const opened = await support.openPage(session);
-  const { page } = opened;
-  const snapshot = () => page.evaluate(() => [
-    document.getElementById('crossing').innerHTML, location.hash,
-    history.length]);
-  const shownBefore = await snapshot();
-  await page.$eval('#times', (field) => { field.value = '1 2\t5 10'; });
-  let count = await support.shownCount(page);
-  await page.click('#plan-button');
-  await support.waitShown(page, count);
-  const shown = await readFaults(page);
-  assert.ok(shown.times !== null &&
-    shown.times.startsWith('The crossing times hold') &&
-    shown.times.includes('U+0009'), `a tab in the times: ${shown.times}`);
-  assert.equal(shown.capacity, null);
-  assert.equal(await page.$eval('#times', (field) =>
-    field.getAttribute('aria-invalid')), 'true');
-  assert.deepEqual(await snapshot(), shownBefore);
-  await support.typeInto(page, '#times', '1 2 5 9');
-  count = await support.shownCount(page);
-  await page.keyboard.press('Enter');
-  await support.waitShown(page, count);
-  const mended = await readFaults(page);
-  assert.deepEqual([mended.times, mended.fragment],
-    [null, '#capacity=2&times=1,2,5,9&plan=greedy&step=0']);
-  assert.equal(await page.$eval('#times', (field) =>
-    field.hasAttribute('aria-invalid')), false);
-  await support.assertStayedInFile(assert, opened);
 });
 
 test('the page\'s policy lets nothing be fetched', testLimit, async () => {

@@ -108,8 +108,10 @@ function waitShown(page, before) {
 
 // Opens the page at `fragment` and waits for its first view.  The page's
 // requests are all recorded in `requests` and only the page itself is let
-// through; each breach of its policy is recorded in `breaches`.
-async function openPage(session, fragment = '', viewport = {}) {
+// through; each breach of its policy is recorded in `breaches`, and each
+// error that its scripts leave uncaught in `errors`.  `setup`, where given,
+// runs in the page before any of its own scripts.
+async function openPage(session, fragment = '', viewport = {}, setup = null) {
   const page = await session.browser.newPage();
   page.setDefaultTimeout(waitLimit);
   await page.setViewport({ width: 1280, height: 900, deviceScaleFactor: 1,
@@ -121,24 +123,51 @@ async function openPage(session, fragment = '', viewport = {}) {
     if (request.url().split('#')[0] === pageUrl) request.continue();
     else request.abort();
   });
+  if (setup !== null) await page.evaluateOnNewDocument(setup);
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
   await page.evaluateOnNewDocument(() => {
     window.breaches = [];
     document.addEventListener('securitypolicyviolation', (event) => {
       window.breaches.push(`${event.violatedDirective} ${event.blockedURI}`);
     });
   });
-  await page.goto(`${pageUrl}${fragment}`);
-  await page.waitForFunction(() =>
-    Number(document.getElementById('main').dataset.shown) > 0,
-  { timeout: waitLimit });
-  return { page, requests };
+  // A page that does not load fails at once with what its console says:
+  // a script error, a breach of its policy, or its own words that it could
+  // not start, rather than after a wait for a view that never comes.
+  let loading = true;
+  let failLoad = null;
+  const loadFailed = new Promise((_, reject) => {
+    failLoad = (words) => {
+      if (loading) reject(new Error(`the page did not load: ${words}`));
+    };
+  });
+  page.on('pageerror', (error) => failLoad(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error') failLoad(message.text());
+  });
+  page.on('error', (error) => failLoad(error.message));
+  loadFailed.catch(() => {});
+  try {
+    await page.goto(`${pageUrl}${fragment}`);
+    await Promise.race([loadFailed, page.waitForFunction(() =>
+      Number(document.getElementById('main').dataset.shown) > 0,
+    { timeout: waitLimit })]);
+  } catch (error) {
+    await page.close();
+    throw error;
+  } finally {
+    loading = false;
+  }
+  return { page, requests, errors };
 }
 
-// Fails unless every request of the page was for the page's own file and
-// nothing broke its policy.
+// Fails unless every request of the page was for the page's own file,
+// nothing broke its policy and no error of its scripts went uncaught.
 async function assertStayedInFile(assert, opened) {
   const away = opened.requests.filter((url) => url.split('#')[0] !== pageUrl);
   assert.deepEqual(away, [], 'requests beyond the page');
+  assert.deepEqual(opened.errors, [], 'errors of the page\'s scripts');
   assert.deepEqual(await opened.page.evaluate(() => window.breaches), [],
     'breaches of the page\'s policy');
 }
@@ -172,20 +201,36 @@ async function planGroup(page, { capacity, times, plan }) {
 
 // The file that the click on `selector` downloads, as a Buffer.
 async function downloaded(session, page, selector) {
+  return (await downloadedFile(session, page, selector)).bytes;
+}
+
+// The file that the click on `selector` downloads: { name, bytes }, the
+// name the page gave it and its bytes as a Buffer.
+async function downloadedFile(session, page, selector) {
   const folder = fs.mkdtempSync(path.join(session.scratch, 'download-'));
   const cdp = await session.browser.target().createCDPSession();
   await cdp.send('Browser.setDownloadBehavior', { behavior: 'allowAndName',
     downloadPath: folder, eventsEnabled: true });
+  let name = null;
+  cdp.on('Browser.downloadWillBegin', (event) => {
+    name = event.suggestedFilename;
+  });
   const done = new Promise((resolve, reject) => {
     cdp.on('Browser.downloadProgress', (event) => {
       if (event.state === 'completed') resolve(event.guid);
       if (event.state === 'canceled') reject(new Error('download canceled'));
     });
   });
+  let timer = null;
+  const late = new Promise((_, reject) => {
+    timer = setTimeout(() => reject(new Error(`no download from ${selector}`)),
+      waitLimit);
+  });
   await page.click(selector);
-  const guid = await done;
+  const guid = await Promise.race([done, late]).finally(() =>
+    clearTimeout(timer));
   await cdp.detach();
-  return fs.readFileSync(path.join(folder, guid));
+  return { name, bytes: fs.readFileSync(path.join(folder, guid)) };
 }
 
 // What the click on `selector` puts on the clipboard, read back from it.
@@ -329,5 +374,6 @@ async function samplePicture(page, svgText) {
 module.exports = {
   pagePath, modulePath, nativePath, pageUrl, waitLimit, runNative,
   startBrowser, openPage, assertStayedInFile, shownCount, waitShown,
-  typeInto, choosePlan, planGroup, downloaded, copied, samplePicture,
+  typeInto, choosePlan, planGroup, downloaded, downloadedFile, copied,
+  samplePicture,
 };

@@ -77,3 +77,19 @@ test('each call refuses what the layer does not serve', limit, () => {
   assert.deepEqual([stdout.length, stderr.length], [0, 0]);
   assert.throws(() => calls.proc_exit(7), (thrown) => thrown.status === 7);
 });
+
+test('an argument that holds a NUL never reaches the program', limit,
+  async () => {
+  for (const args of [['--capacity=2\0', '--', '1'],
+    ['--capacity=2', '--', '5\u00009', '1'], ['\0']]) {
+    await assert.rejects(runCommand(compiled, ['river_crossing', ...args]),
+      (error) => error instanceof TypeError && /holds a NUL/.test(error.message),
+      JSON.stringify(args));
+  }
+  // Other control characters reach it, for its own words on them.
+  const tab = await runCommand(compiled, ['river_crossing', '--capacity=2',
+    '--', '1\t2']);
+  const native = support.runNative(['--capacity=2', '--', '1\t2']);
+  assert.deepEqual([tab.status, Buffer.from(tab.stderr)],
+    [native.status, native.stderr]);
+});
