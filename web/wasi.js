@@ -1,4 +1,4 @@
-// The seven WASI calls that river_crossing.wasm imports, and a run of it as a
+// The WASI calls that river_crossing.wasm imports, and a run of it as a
 // command: its arguments, a standard input given whole, and its standard
 // output, standard error and exit status collected.  Nothing else of WASI
 // is offered, so that a module that wants more fails to instantiate instead
@@ -7,7 +7,7 @@
 // The page and Node's tests share this file as it is: in the page it is one
 // part of the inline script, under Node it is a CommonJS module.
 
-const wasiErrno = { success: 0, badf: 8, fault: 21, spipe: 70 };
+const wasiErrno = { success: 0, badf: 8, fault: 21, noent: 44, spipe: 70 };
 
 // Thrown by proc_exit to unwind the module back to runCommand.
 class WasiExit {
@@ -99,6 +99,13 @@ function wasiImports(memory, args, input, stdout, stderr) {
     // The streams here never say "try again", so there is nothing to wait
     // for.
     sched_yield: () => wasiErrno.success,
+    // The page has no files: no folder is opened for the program, a file
+    // that it names is not found, and only the standard streams are open.
+    fd_prestat_get: () => wasiErrno.badf,
+    fd_prestat_dir_name: () => wasiErrno.badf,
+    path_open: () => wasiErrno.noent,
+    fd_fdstat_get: () => wasiErrno.badf,
+    fd_close: (fd) => (fd <= 2 ? wasiErrno.success : wasiErrno.badf),
   };
 }
 

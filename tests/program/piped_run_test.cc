@@ -790,6 +790,13 @@ TEST(PipedRunTest, ACheckHoldsAsMuchMemoryForALongerPlan) {
   EXPECT_EQ(short_plan.held_memory, wide_plan.held_memory);
 }
 
+// The system's words for a file that is not there.  A WebAssembly program
+// is given no folder, so that it can open nothing at all.
+std::string no_such_file_words() {
+  return program_is_wasi() ? "Capabilities insufficient"
+                           : std::strerror(ENOENT);
+}
+
 // A batch through real pipes: CSV, Windows line ends and a refused line,
 // and its usage errors; a Windows program writes its own line ends.
 TEST(PipedRunTest, Batch) {
@@ -828,8 +835,7 @@ TEST(PipedRunTest, Batch) {
        "",
        1,
        "",
-       "river_crossing: '7' could not be read: " +
-           std::string(std::strerror(ENOENT)) + "\n"},
+       "river_crossing: '7' could not be read: " + no_such_file_words() + "\n"},
       {{"--batch", "--batch"},
        "",
        2,

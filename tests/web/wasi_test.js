@@ -1,5 +1,5 @@
 // The page's own WASI layer under Node: the module run through it writes
-// what the native program writes, byte for byte, and the seven calls answer
+// what the native program writes, byte for byte, and its calls answer
 // as WASI says for what the layer does not serve.
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
@@ -64,6 +64,12 @@ test('each call refuses what the layer does not serve', limit, () => {
     ['args_sizes_get', [24, 28], wasiErrno.success],
     ['fd_read', [0, 0, 1, 16], wasiErrno.success],
     ['sched_yield', [], wasiErrno.success],
+    ['fd_prestat_get', [3, 16], wasiErrno.badf],
+    ['fd_prestat_dir_name', [3, 16, 8], wasiErrno.badf],
+    ['path_open', [3, 0, 0, 4, 0, 0n, 0n, 0, 16], wasiErrno.noent],
+    ['fd_fdstat_get', [3, 16], wasiErrno.badf],
+    ['fd_close', [3], wasiErrno.badf],
+    ['fd_close', [0], wasiErrno.success],
   ];
   for (const [name, args, errno] of cases) {
     assert.equal(calls[name](...args), errno, `${name}(${args.join(', ')})`);
