@@ -17,7 +17,6 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "support/dialogue_cases.h"
@@ -929,9 +928,9 @@ void expect_answers_while_open(const std::vector<std::string>& options,
   close(from_program[1]);
   for (size_t k = 0; k < answers.size(); ++k) {
     if (k < lines.size()) {
-      // Time for the program to find its input empty; it waits either way.
-      if (nonblocking)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      // Not before the program has found its input empty, which it answers
+      // by waiting.
+      if (nonblocking) wait_for_call(child, true, count_calls(child));
       const ssize_t length = static_cast<ssize_t>(lines[k].size());
       ASSERT_EQ(length, write(to_program[1], lines[k].data(), lines[k].size()));
     }
