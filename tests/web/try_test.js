@@ -25,13 +25,13 @@ function nativeCheck(plan, format = null) {
   return support.runNative(args, plan);
 }
 
-// Presses Tab until the element of `selector` has the focus, then Space, as
+// Presses Tab until the element of `selector` has the focus, then Enter, as
 // a pupil with a keyboard alone does.
 async function pressOn(page, selector) {
   for (let k = 0; k < 80; k++) {
     if (await page.evaluate((s) => document.activeElement !== null &&
         document.activeElement.matches(s), selector)) {
-      await page.keyboard.press('Space');
+      await page.keyboard.press('Enter');
       return;
     }
     await page.keyboard.press('Tab');
