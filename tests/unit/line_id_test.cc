@@ -31,10 +31,10 @@ TEST(LineIdTest, TakesUpToTheLongestLength) {
   static const std::string longest(max_id_bytes, 'k');
   // clang-format off
   static const id_case cases[] = {
-      {"a",                id_fault::none},
-      {"group-7/\"x\"\\y", id_fault::none},
-      {longest,            id_fault::none},
-      {longest + "k",      id_fault::too_long},
+      {"a",                                   id_fault::none},
+      {"group-7/\"x\"\\y",                    id_fault::none},
+      {longest,                               id_fault::none},
+      {longest + "k",                         id_fault::too_long},
       // A too long id is refused for its length whatever its bytes are.
       {std::string(max_id_bytes + 1, '\x01'), id_fault::too_long},
   };
