@@ -13,12 +13,15 @@ are reported against that same floor.
 
 Every row of batch_floor_limits.txt beside this script is measured, and
 each prints its own verdict.  Exits 1 if any row costs more than its limit
-or its bar times the floor, or if any bytes differ.  With --new-limits it
-prints the table's rows again with each limit set to the ratio measured
-now times 1.02, for an edit of the table that is meant.
+or its bar times the floor, or if any bytes differ.  The check never writes
+the table.  With --write-limits it measures every row and rewrites the
+table instead, with each limit set to the ratio measured now times 1.02,
+or to the row's bar where that is lower; it still exits 1 where a row is
+above its bar.  That is the deliberate edit of the table, after a change in
+cost that is meant.
 
 usage: compare_batch_floor.py PROGRAM [--groups 20000] [--cc cc]
-                              [--new-limits]
+                              [--write-limits]
 """
 import argparse
 import math
@@ -74,6 +77,27 @@ def read_limits(path):
     return rows
 
 
+def new_limit(ratio, bar):
+    """The ratio measured times the margin, rounded up, and never above
+    the bar."""
+    limit = math.ceil(ratio * MARGIN * 1000) / 1000
+    return limit if bar is None else min(limit, bar)
+
+
+def write_limits(path, rows):
+    """Rewrites the table: its comments as they are, then each row with its
+    new limit."""
+    with open(path) as f:
+        comments = [line for line in f if line.lstrip().startswith("#")
+                    or not line.strip()]
+    with open(path, "w") as f:
+        f.writelines(comments)
+        for name, mode, limit, bar in rows:
+            f.write("%-6s %-22s %.3f  %s\n" %
+                    (name, mode_name(mode), limit,
+                     "-" if bar is None else "%.2f" % bar))
+
+
 def mode_name(mode):
     return " ".join(mode) or "greedy"
 
@@ -95,7 +119,7 @@ def main():
     parser.add_argument("program")
     parser.add_argument("--groups", type=int, default=20000)
     parser.add_argument("--cc", default=os.environ.get("CC", "cc"))
-    parser.add_argument("--new-limits", action="store_true")
+    parser.add_argument("--write-limits", action="store_true")
     args = parser.parse_args()
     args.program = os.path.abspath(shutil.which(args.program) or args.program)
     valgrind = shutil.which("valgrind")
@@ -130,18 +154,18 @@ def main():
             if not mode:
                 check_same(name, out, floor_bytes)
             ratio = count / floor_count
+            if args.write_limits:
+                limit = new_limit(ratio, bar)
             words, over = verdict(ratio, limit, bar)
             failed |= over
             print("%-5s %-22s %6d groups: %8.0f instructions a group, "
                   "floor %7.0f, ratio %.3f, %s" %
                   (name, mode_name(mode), args.groups, count / args.groups,
                    floor_count / args.groups, ratio, words), flush=True)
-            new_rows.append("%-6s %-22s %.3f  %s" %
-                            (name, mode_name(mode),
-                             math.ceil(ratio * MARGIN * 1000) / 1000,
-                             "-" if bar is None else "%.2f" % bar))
-    if args.new_limits:
-        print("\n".join(new_rows))
+            new_rows.append((name, mode, limit, bar))
+    if args.write_limits:
+        write_limits(LIMITS, new_rows)
+        print("wrote " + LIMITS)
     print("every mode within its limit" if not failed else
           "a mode costs more than its limit or bar")
     return 1 if failed else 0

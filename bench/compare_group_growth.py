@@ -2,7 +2,13 @@
 """Counts, with callgrind, what one greedy group of a batch costs as the
 group grows, less the cost of an empty batch, and holds it to its bars: a
 group of 1000 people at most 1,500,000 instructions, and the cost a person
-of a group of 1000 at most 1.5 times that of a group of 50.
+of a group of 1000 at most 1.5 times that of a group of 50.  A picture of
+1000 people (--format=svg -c 3, the times on the command line) is held to
+a limit over its whole process: what it cost when the limit was set, times
+1.02, as the batch's modes are.  Each lane of that picture now draws the
+bank under every mark of the plan, some 8.7 MB of SVG in all, so the
+picture cannot come near the 15,000,000 instructions that it was once
+meant to stay under; the limit holds it where it is.
 
 The groups come from the fixed linear congruence of compare_batch_floor.py:
 boats of 2 to 7 and times from 1 to 1000000, so that equal times occur in
@@ -22,6 +28,7 @@ from whole_process import instructions
 SIZES = ((50, 200), (1000, 10))
 LARGEST_GROUP_BAR = 1500000
 GROWTH_BAR = 1.5
+PICTURE_LIMIT = 94000000
 
 
 def main():
@@ -55,6 +62,14 @@ def main():
     print("greedy, a person's cost from %d to %d people grows %.3f times, "
           "bar %.2f: %s" % (SIZES[0][0], SIZES[-1][0], growth, GROWTH_BAR,
                             "FAILS" if over else "holds"))
+    line = random_groups(1, (1000, 1000), (3, 3), 1000000).split()
+    picture, _ = instructions(
+        valgrind, [program, "--format=svg", "-c", "3",
+                   *(time.decode() for time in line[1:])], b"")
+    over = picture > PICTURE_LIMIT
+    failed |= over
+    print("a picture of 1000 people: %d instructions, limit %d: %s" %
+          (picture, PICTURE_LIMIT, "FAILS" if over else "holds"))
     return 1 if failed else 0
 
 

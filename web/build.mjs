@@ -1,7 +1,7 @@
 // Builds the one self-contained page from the WebAssembly program:
 //   node web/build.mjs MODULE OUTPUT.html
 // page.html gets page.css, the scripts, the Worker's script and MODULE
-// (base64) inline, and a Content-Security-Policy that allows exactly those
+// (gzipped, in base64) inline, and a Content-Security-Policy that allows exactly those
 // inline script and style, the style of the program's pictures, a Worker
 // from a blob and compiling WebAssembly; nothing can be fetched.  The same inputs give the same bytes.
 import { createHash } from 'node:crypto';
@@ -9,6 +9,7 @@ import { readFile, writeFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const require = createRequire(import.meta.url);
@@ -91,7 +92,10 @@ async function joined(names) {
 }
 const script = await joined(scripts);
 const workerScript = await joined(workerScripts);
-const base64 = moduleBytes.toString('base64').replace(/.{1,76}/g, '$&\n');
+// The module goes in gzipped, which the Worker undoes with the browser's
+// own DecompressionStream, so that the page keeps within its size.
+const base64 = gzipSync(moduleBytes, { level: 9 }).toString('base64')
+  .replace(/.{1,76}/g, '$&\n');
 
 const csp = [
   "default-src 'none'",

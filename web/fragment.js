@@ -1,8 +1,9 @@
 // The URL fragment that holds a view of the page, a public interface:
 //   capacity=C&times=T,T,...&plan=greedy|shortest|both&axis=clock|trips
-//   &explain=1&step=K
+//   &explain=1&step=K&present=1
 // each value percent-encoded.  A view is the state
-//   { capacity, times, plan, axis, explain, step }
+//   { capacity, times, plan, axis, explain, step, present }
+// where `present` shows only the picture and the step, to a room.
 // with the capacity and the times as typed (the program checks them).
 
 const defaultView = Object.freeze({
@@ -12,6 +13,7 @@ const defaultView = Object.freeze({
   axis: 'clock',
   explain: false,
   step: 0,
+  present: false,
 });
 
 const planWords = { greedy: 'the greedy plan', shortest: 'a shortest plan',
@@ -90,6 +92,14 @@ function readFragment(fragment, features) {
         : 'no explanation is shown');
     }
   }
+  if (given.has('present')) {
+    const raw = given.get('present');
+    if (raw === '0' || raw === '1') {
+      view.present = raw === '1';
+    } else {
+      refuse('present', raw, 'the whole page is shown');
+    }
+  }
   if (given.has('step')) {
     const raw = given.get('step');
     if (/^[0-9]{1,6}$/.test(raw)) {
@@ -101,9 +111,10 @@ function readFragment(fragment, features) {
   return { view, notes };
 }
 
-// The fragment, without its '#', that reads back as `view`.  The axis and
-// the explanation appear only when they differ from their defaults, so that
-// a link made here works with a program that offers neither.
+// The fragment, without its '#', that reads back as `view`.  The axis, the
+// explanation and the room's view appear only when they differ from their
+// defaults, so that a link made here works with a program that offers
+// neither, and reads as it did before.
 function writeFragment(view) {
   const parts = [
     `capacity=${encodeURIComponent(view.capacity)}`,
@@ -113,6 +124,7 @@ function writeFragment(view) {
   if (view.axis !== defaultView.axis) parts.push(`axis=${view.axis}`);
   if (view.explain) parts.push('explain=1');
   parts.push(`step=${view.step}`);
+  if (view.present) parts.push('present=1');
   return parts.join('&');
 }
 

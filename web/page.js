@@ -110,7 +110,10 @@ function tripTable(plan) {
   }
   const table = element('table', { 'data-plan': plan.plan },
     element('caption', {}, totalWords(plan)), element('thead', {}, head), body);
-  return element('div', { class: 'table-frame' }, table);
+  // A frame that scrolls sideways on a narrow screen takes the focus, so
+  // that the keys can scroll it.
+  return element('div', { class: 'table-frame', tabindex: '0', role: 'region',
+    'aria-label': `Trips of the ${plan.plan} plan` }, table);
 }
 
 // How long, in milliseconds, the page builds a picture in one go before it
@@ -122,6 +125,24 @@ function nextFrame() {
   return new Promise((resolve) => {
     requestAnimationFrame(() => setTimeout(resolve, 0));
   });
+}
+
+// Sizes the program's picture `svg`.  It keeps one size in the page's
+// pixels, whatever the window, so that it grows with the page's text when
+// the page is zoomed, and its frame scrolls where it is larger; shown to a
+// room, it grows to the most that `room` ({ width, height }) holds, never
+// smaller than that.
+function sizePicture(svg, room) {
+  const width = Number(svg.getAttribute('width'));
+  const height = Number(svg.getAttribute('height'));
+  if (!(width > 0)) return;
+  const usual = `calc(${width}px * var(--picture-scale))`;
+  if (room === null || !(height > 0)) {
+    setStyle(svg, 'width', usual);
+    return;
+  }
+  const grown = Math.min(room.width / width, room.height / height) * width;
+  setStyle(svg, 'width', `max(${Math.floor(grown)}px, ${usual})`);
 }
 
 // Builds the program's picture from its pieces (picture_pieces.js) in a
@@ -152,6 +173,10 @@ async function buildPicture(cut, ticket) {
     if (svg.hasAttribute(name)) marks.setAttribute(name, svg.getAttribute(name));
   }
   holder.append(svg, marks);
+  // The picture keeps one size in the page's pixels, whatever the window,
+  // so that it grows with the page's text when the page is zoomed; its
+  // frame scrolls where it is larger.
+  sizePicture(svg, null);
   byId('picture').append(holder);
   const wrap = `<svg xmlns="${svg.namespaceURI}">`;
   let since = performance.now();
@@ -261,6 +286,81 @@ function renderStep() {
   });
   byId('banks').replaceChildren(
     ...shown.plans.map((plan) => banksSentence(plan, step)));
+  byId('step-trips').replaceChildren(...shown.plans.map((plan) =>
+    element('p', { 'data-plan': plan.plan }, stepSentence(plan, step))));
+  fitFrame();
+  keepMarkInView();
+}
+
+// Sets `element`'s style `name` to `value`, unless it holds it already.
+function setStyle(element, name, value) {
+  if (element.style[name] !== value) element.style[name] = value;
+}
+
+// Caps the picture's frame to the window below its top, so that a large
+// picture scrolls in its frame beside the step's controls.
+function fitFrame() {
+  const frame = byId('picture');
+  const bar = byId('step-bar');
+  let room;
+  let barHeight = 0;
+  if (getComputedStyle(bar).position === 'sticky') {
+    // The step's bar stays at the top of the window, over what scrolls.
+    barHeight = Math.ceil(bar.offsetHeight);
+    room = window.innerHeight - barHeight - 8;
+  } else {
+    const top = frame.getBoundingClientRect().top + window.scrollY;
+    room = Math.max(window.innerHeight - top - 8, 0.45 * window.innerHeight);
+  }
+  // Set on the elements themselves, and only when they change: a property
+  // set on the root would have the browser restyle every element of a
+  // large picture and its tables.
+  setStyle(frame, 'maxHeight', `${Math.floor(room)}px`);
+  setStyle(byId('figure'), 'scrollMarginTop', `${barHeight}px`);
+  if (shown === null) return;
+  // The frame's border is 1px on each side.
+  sizePicture(shown.svg, shown.view.present
+    ? { width: frame.clientWidth, height: Math.floor(room) - 2 } : null);
+}
+
+// Shows only the picture and the step, as large as the screen allows, or
+// the whole page again, as `shown.view.present` says.
+function applyPresenting() {
+  const on = shown.view.present;
+  document.body.classList.toggle('presenting', on);
+  byId('present').setAttribute('aria-pressed', String(on));
+  byId('present').textContent = on ? 'Show the whole page'
+    : 'Show the picture only';
+}
+
+// Enters the room's view or leaves it, and says so in the link.
+function setPresenting(on) {
+  if (shown === null || shown.view.present === on) return;
+  shown.view.present = on;
+  applyPresenting();
+  fitFrame();
+  keepMarkInView();
+  setLocation(writeFragment(shown.view), 'replace');
+}
+
+// Scrolls the picture's frame, where it scrolls, so that the trip reached
+// is in view.
+function keepMarkInView() {
+  const frame = byId('picture');
+  const mark = shown.marks[shown.marks.length - 1];
+  if (mark === undefined || (frame.scrollWidth <= frame.clientWidth &&
+      frame.scrollHeight <= frame.clientHeight)) return;
+  const room = frame.getBoundingClientRect();
+  const box = mark.getBoundingClientRect();
+  const margin = 24;
+  if (box.left < room.left) frame.scrollLeft -= room.left - box.left + margin;
+  if (box.right > room.right) {
+    frame.scrollLeft += box.right - room.right + margin;
+  }
+  if (box.top < room.top) frame.scrollTop -= room.top - box.top + margin;
+  if (box.bottom > room.bottom) {
+    frame.scrollTop += box.bottom - room.bottom + margin;
+  }
 }
 
 function render() {
@@ -279,6 +379,11 @@ function render() {
   }
   shown.holder.classList.remove('building');
   shown.holder.removeAttribute('aria-hidden');
+  // One image to a screen reader, said in words; the table holds each trip.
+  shown.holder.setAttribute('role', 'img');
+  shown.holder.setAttribute('aria-label', plansInWords(plans, 12));
+  shown.svg.setAttribute('aria-hidden', 'true');
+  byId('trip-title').textContent = '';
   byId('tables').replaceChildren(...plans.map(tripTable));
   byId('step').max = String(lastStep());
   const explained = shown.explanation !== null;
@@ -287,6 +392,7 @@ function render() {
   byId('command').value = commandLine(shown.view);
   byId('copied').textContent = '';
   byId('crossing').hidden = false;
+  applyPresenting();
   renderStep();
 }
 
@@ -382,6 +488,7 @@ function viewFromForm() {
       : defaultView.axis,
     explain: Boolean(features.explain) && byId('explain').checked,
     step: 0,
+    present: shown !== null && shown.view.present,
   };
 }
 
@@ -463,6 +570,7 @@ function showFailure(error) {
 // ('replace'), whose group the form then shows, to be corrected there.  An
 // answer that comes after a newer view was asked for is dropped.
 async function show(view, mode, notes = []) {
+  stopPlay();
   const ticket = ++latest;
   setBusy(true);
   try {
@@ -484,6 +592,56 @@ async function show(view, mode, notes = []) {
   }
 }
 
+// The least time between two corrections of the link while stepping, in
+// milliseconds: browsers refuse a page that changes its history entry more
+// often, and the link must come to the step shown.
+const stepLinkGap = 100;
+let stepLinkAt = -Infinity; // when the link last followed a step
+let stepLinkTimer = null; // a correction of the link still to come
+
+// Makes the link follow the step shown, now or, where it did a moment ago,
+// as soon as it may.
+function followStepInLink() {
+  if (stepLinkTimer !== null) return;
+  const wait = stepLinkAt + stepLinkGap - performance.now();
+  const write = () => {
+    stepLinkTimer = null;
+    stepLinkAt = performance.now();
+    if (shown !== null) setLocation(writeFragment(shown.view), 'replace');
+  };
+  if (wait <= 0) write();
+  else stepLinkTimer = setTimeout(write, wait);
+}
+
+let playTimer = null; // steps on while the plan plays
+
+// Stops playing the plan, if it plays.
+function stopPlay() {
+  if (playTimer === null) return;
+  clearInterval(playTimer);
+  playTimer = null;
+  byId('play').textContent = 'Play';
+  byId('play').setAttribute('aria-pressed', 'false');
+}
+
+// Plays the plan from the step shown, or from the start where it has
+// ended, a trip at the pace chosen, until its last trip.  A step is drawn
+// at once, never moved to, so that the play has no motion to reduce.
+function startPlay() {
+  if (shown === null || playTimer !== null) return;
+  if (shown.view.step >= lastStep()) setStep(0);
+  byId('play').textContent = 'Stop';
+  byId('play').setAttribute('aria-pressed', 'true');
+  playTimer = setInterval(() => {
+    if (shown === null || shown.view.step >= lastStep()) {
+      stopPlay();
+      return;
+    }
+    setStep(shown.view.step + 1);
+    if (shown.view.step >= lastStep()) stopPlay();
+  }, Number(byId('pace').value));
+}
+
 // Steps in place: the history entry is corrected, not added to.
 function setStep(step) {
   if (shown === null) return;
@@ -491,7 +649,7 @@ function setStep(step) {
   if (bounded === shown.view.step) return;
   shown.view.step = bounded;
   renderStep();
-  setLocation(writeFragment(shown.view), 'replace');
+  followStepInLink();
 }
 
 function followLocation() {
@@ -540,16 +698,49 @@ const stepKeys = {
 };
 
 // Arrow keys, Home and End step wherever they do not already mean something
-// to the control that has the focus.
+// to the control that has the focus; P shows the picture only, or the whole
+// page again, and Esc leaves the picture only.
 function onKey(event) {
-  const move = stepKeys[event.key];
-  if (shown === null || move === undefined || event.altKey ||
-      event.ctrlKey || event.metaKey || event.shiftKey) return;
+  // Any key stops the play, but those that press the Play button, whose
+  // click stops it anyway.
+  if (event.target !== byId('play') ||
+      (event.key !== 'Enter' && event.key !== ' ')) stopPlay();
+  if (shown === null || event.altKey || event.ctrlKey || event.metaKey) {
+    return;
+  }
+  if (event.key === 'Escape' && shown.view.present) {
+    event.preventDefault();
+    setPresenting(false);
+    return;
+  }
   if (event.target.closest('input, select, textarea, [contenteditable]')) {
     return;
   }
+  if (event.key === 'p' || event.key === 'P') {
+    event.preventDefault();
+    setPresenting(!shown.view.present);
+    return;
+  }
+  const move = stepKeys[event.key];
+  if (move === undefined || event.shiftKey) return;
+  // A frame that scrolls keeps the keys that scroll it.
+  const frame = event.target.closest('#picture, .table-frame');
+  if (frame !== null && (frame.scrollWidth > frame.clientWidth ||
+      frame.scrollHeight > frame.clientHeight)) return;
   event.preventDefault();
   setStep(move(shown.view.step));
+}
+
+// A click or a tap on a trip of the picture steps to it and shows its
+// title, which a touch screen never shows on hover.
+function onPictureClick(event) {
+  if (shown === null) return;
+  const rect = event.target.closest('rect');
+  const words = rect === null ? null : rect.querySelector('title');
+  const found = words === null ? null : /^Trip (\d+) /.exec(words.textContent);
+  if (found === null) return;
+  setStep(Number(found[1]));
+  byId('trip-title').textContent = words.textContent;
 }
 
 function wire() {
@@ -573,8 +764,21 @@ function wire() {
   byId('step-next').addEventListener('click',
     () => setStep(shown.view.step + 1));
   byId('step-last').addEventListener('click', () => setStep(Infinity));
+  byId('play').addEventListener('click',
+    () => (playTimer === null ? startPlay() : stopPlay()));
+  byId('pace').addEventListener('change', () => {
+    if (playTimer === null) return;
+    stopPlay();
+    startPlay();
+  });
+  byId('present').addEventListener('click',
+    () => setPresenting(!shown.view.present));
   document.addEventListener('keydown', onKey);
+  byId('picture').addEventListener('click', onPictureClick);
   window.addEventListener('popstate', followLocation);
+  window.addEventListener('resize', () => {
+    if (shown !== null) fitFrame();
+  });
   window.addEventListener('hashchange', followLocation);
   byId('copy-command').addEventListener('click',
     () => copyFrom(byId('command')));

@@ -63,9 +63,57 @@ function totalWords(plan) {
   return `${planTitle(plan)}: total ${plan.total}, in ${trips}.`;
 }
 
+// The people of `places` as a sentence names them: "A", "A and B",
+// "A, B and C".
+function peopleSentence(plan, places) {
+  const labels = places.map((place) => personLabel(plan, place));
+  if (labels.length <= 1) return labels.join('');
+  return `${labels.slice(0, -1).join(', ')} and ${labels[labels.length - 1]}`;
+}
+
+// What trip `k` (from 1) of the plan does, in a sentence.
+function tripSentence(plan, k) {
+  const trip = plan.trips[k - 1];
+  const many = trip.people.length > 1;
+  const verb = trip.direction === 'go' ? (many ? 'go across' : 'goes across')
+    : (many ? 'come back' : 'comes back');
+  return `${peopleSentence(plan, trip.people)} ${verb}, taking ` +
+    `${trip.duration}; the clock is then at ${trip.clock}.`;
+}
+
+// What step `step` shows of the plan, in a sentence: the trip it reached
+// and what that trip does.
+function stepSentence(plan, step) {
+  const count = plan.trips.length;
+  if (count === 0) return `${planTitle(plan)}: no trips.`;
+  const reached = tripAtStep(plan, step);
+  if (reached === 0) {
+    return `${planTitle(plan)}: before the first trip, everybody is on ` +
+      'the start bank.';
+  }
+  const when = reached < step ? `ended with trip ${reached} of ${count}`
+    : `trip ${reached} of ${count}`;
+  return `${planTitle(plan)}, ${when}: ${tripSentence(plan, reached)}`;
+}
+
+// The plans in words, for those who cannot see the picture: each total and
+// its first trips, up to `most` of them; the table holds them all.
+function plansInWords(plans, most) {
+  return plans.map((plan) => {
+    const trips = plan.trips.slice(0, most).map((_, index) =>
+      `Trip ${index + 1}: ${tripSentence(plan, index + 1)}`);
+    if (plan.trips.length > most) {
+      const more = plan.trips.length - most;
+      const follow = more === 1 ? 'trip follows' : 'trips follow';
+      trips.push(`${more} more ${follow}, in the table of trips.`);
+    }
+    return [totalWords(plan), ...trips].join(' ');
+  }).join(' ');
+}
+
 if (typeof module === 'object') {
   module.exports = {
     personLabel, peopleWords, tripCells, tripAtStep, banksAfter, planTitle,
-    totalWords,
+    totalWords, tripSentence, stepSentence, plansInWords,
   };
 }

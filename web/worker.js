@@ -1,14 +1,14 @@
 // The page's Worker, which runs the program away from the main thread so
 // that a long plan never freezes the page.  It is started from a blob that
-// holds wasi.js and this file.  Its first message is the module's bytes in
-// base64; each later one a request { id, runs }, each run a command line
-// (args[0] the program's name), and `cut`, where given, the index of the
-// run whose output is a picture to cut into pieces (picture_pieces.js).  It
-// answers { id, results }, the results of runCommand (wasi.js) in order up
-// to and including the first whose status is not 0, the picture's with its
-// `pieces` (null where its tags do not nest), or { id, error } with the
-// words of what went wrong.  Requests are served one at a time, in the
-// order they came.
+// holds wasi.js and this file.  Its first message is the module's bytes,
+// gzipped, in base64; each later one a request { id, runs }, each run a
+// command line (args[0] the program's name), and `cut`, where given, the
+// index of the run whose output is a picture to cut into pieces
+// (picture_pieces.js).  It answers { id, results }, the results of
+// runCommand (wasi.js) in order up to and including the first whose status
+// is not 0, the picture's with its `pieces` (null where its tags do not
+// nest), or { id, error } with the words of what went wrong.  Requests
+// are served one at a time, in the order they came.
 
 let compiledModule = null; // the program, compiled from the first message
 let served = Promise.resolve(); // the last request taken, done or not
@@ -16,12 +16,14 @@ let served = Promise.resolve(); // the last request taken, done or not
 // of the page's work to parse and lay out.
 const mostInAPiece = 300;
 
-// The module's bytes from their base64 text.
-function decodeModule(base64) {
+// The module's bytes from the base64 text of their gzip.
+async function decodeModule(base64) {
   const binary = atob(base64.replace(/\s+/g, ''));
-  const bytes = new Uint8Array(binary.length);
-  for (let k = 0; k < binary.length; k++) bytes[k] = binary.charCodeAt(k);
-  return bytes;
+  const packed = new Uint8Array(binary.length);
+  for (let k = 0; k < binary.length; k++) packed[k] = binary.charCodeAt(k);
+  const unpacked = new Blob([packed]).stream()
+    .pipeThrough(new DecompressionStream('gzip'));
+  return new Response(unpacked).arrayBuffer();
 }
 
 // Runs one request's command lines and posts what they wrote.
@@ -48,7 +50,8 @@ async function serve({ id, runs, cut }) {
 
 self.onmessage = (event) => {
   if (compiledModule === null) {
-    compiledModule = WebAssembly.compile(decodeModule(event.data));
+    compiledModule = decodeModule(event.data)
+      .then((bytes) => WebAssembly.compile(bytes));
     // A module that does not compile fails each request with the reason.
     compiledModule.catch(() => {});
     return;

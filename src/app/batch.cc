@@ -47,14 +47,19 @@ struct group_line {
   int32_t id_length;      // up to one past max_id_bytes
   id_fault id_refused;    // id_fault::none without --id
   read_status capacity_read;
-  int32_t capacity;
   int32_t count;  // the times on the line, up to one past max_people
   bool plain;     // every time read is a number without a name
   int32_t least;  // the smallest of them, where plain
   read_status time_read[max_people];
-  int32_t times[max_people];
+  // The capacity and then the times, as a line of plain numbers is read
+  // in one pass.
+  int32_t numbers[1 + max_people];
   token_name names[max_people];
 };
+
+int32_t capacity_of(const group_line& g) { return g.numbers[0]; }
+// REQUIRES: 0 <= k < max_people.
+int32_t time_of(const group_line& g, int32_t k) { return g.numbers[1 + k]; }
 
 // Reads the rest of the line after its capacity.  The count stops one past
 // max_people, which refuses the line whatever follows, so that no line is
@@ -72,12 +77,46 @@ void read_times(line_reader* lines, group_line* g) {
     if (status == read_status::missing) return;
     if (g->count < max_people) {
       g->time_read[g->count] = status;
-      g->times[g->count] = value;
+      g->numbers[1 + g->count] = value;
     }
     if (g->count <= max_people) ++g->count;
     g->plain = g->plain && status == read_status::ok && !name->given;
     if (value < g->least) g->least = value;
   }
+}
+
+// Notes of the count times that a line of plain numbers held what
+// read_times would have noted of them.
+void note_plain_times(group_line* g, int32_t count) {
+  g->count = count;
+  g->plain = true;
+  g->least = INT32_MAX;
+  for (int32_t k = 0; k < count; ++k) {
+    g->time_read[k] = read_status::ok;
+    g->names[k].given = false;
+    if (time_of(*g, k) < g->least) g->least = time_of(*g, k);
+  }
+}
+
+// Reads a line without an id whose every field is a plain number in one
+// pass, through its line feed; returns false, having read nothing, for any
+// other line.
+bool read_plain_line(line_reader* lines, group_line* g) {
+  const int32_t count = lines->read_plain_numbers(g->numbers, 1 + max_people);
+  if (count < 1) return false;
+  g->capacity_read = read_status::ok;
+  note_plain_times(g, count - 1);
+  return true;
+}
+
+// Reads the rest of a line whose every time is a plain number in one pass,
+// through its line feed; returns false, having read nothing, for any
+// other line.
+bool read_plain_times(line_reader* lines, group_line* g) {
+  const int32_t count = lines->read_plain_numbers(g->numbers + 1, max_people);
+  if (count < 0) return false;
+  note_plain_times(g, count);
+  return true;
 }
 
 // Reads the id that begins the line and checks it, since a refused id is
@@ -99,14 +138,18 @@ void read_line(line_reader* lines, group_line* g, bool ids) {
   g->count = 0;
   g->id_refused = id_fault::none;
   g->capacity_read = read_status::missing;
+  if (!ids && read_plain_line(lines, g)) return;
   if (ids) read_id(lines, g);
   if (g->id_refused == id_fault::none) {
-    g->capacity_read = lines->next_number(&g->capacity);
+    g->capacity_read = lines->next_number(&g->numbers[0]);
     if (ids && g->capacity_read == read_status::missing) {
       g->id_refused = id_fault::alone;
     }
   }
-  if (g->capacity_read == read_status::ok) read_times(lines, g);
+  if (g->capacity_read == read_status::ok) {
+    if (read_plain_times(lines, g)) return;
+    read_times(lines, g);
+  }
   lines->finish_line();
 }
 
@@ -125,12 +168,12 @@ class line_numbers final : public number_source {
       case asked_value::people:
         return number_read{read_status::ok, g_.count, 0};
       case asked_value::capacity:
-        return number_read{g_.capacity_read, g_.capacity, 0};
+        return number_read{g_.capacity_read, capacity_of(g_), 0};
       case asked_value::time:
       case asked_value::name:
         break;
     }
-    return number_read{g_.time_read[index - 1], g_.times[index - 1], 0};
+    return number_read{g_.time_read[index - 1], time_of(g_, index - 1), 0};
   }
   bool counts_times() const override { return true; }
 
@@ -169,7 +212,7 @@ void write_line_refusal(output* out, const group_line& g,
 void refuse_row(output* out, input_line line, const group_line& g,
                 const refusal& refused, int32_t count) {
   const bool capacity = g.capacity_read == read_status::ok;
-  const csv_head head{line, csv_number{capacity, g.capacity},
+  const csv_head head{line, csv_number{capacity, capacity_of(g)},
                       csv_number{capacity && g.count <= max_people, g.count}};
   begin_csv_error(out, head, count);
   write_line_refusal(out, g, refused);
@@ -199,16 +242,16 @@ void refuse_line(output* out, input_line line, const group_line& g,
 // goes through them, to be refused in their order with their words.
 bool holds_at_a_glance(const group_line& g, const plan_request& request) {
   return g.id_refused == id_fault::none && g.capacity_read == read_status::ok &&
-         g.capacity >= 2 && g.count >= 1 && g.count <= max_people && g.plain &&
-         g.least >= time_range(checked_mode(request)).lowest;
+         capacity_of(g) >= 2 && g.count >= 1 && g.count <= max_people &&
+         g.plain && g.least >= time_range(checked_mode(request)).lowest;
 }
 
 // The group of a line that holds at a glance.
 void take_group(const group_line& g, crossing_group* group) {
   group->people = g.count;
-  group->capacity = g.capacity;
+  group->capacity = capacity_of(g);
   group->named = false;
-  for (int32_t k = 0; k < g.count; ++k) group->given[k] = g.times[k];
+  for (int32_t k = 0; k < g.count; ++k) group->given[k] = time_of(g, k);
 }
 
 // Writes the line's answers and returns whether its group was planned.

@@ -26,14 +26,18 @@ void write_field(output* out, const char* text, int32_t length) {
   out->write("\"");
 }
 
+// A number and the comma before it, each put in place once room is made
+// for both.
 void write_number_field(output* out, csv_number number) {
-  out->write(",");
-  if (number.known) out->write_number(number.value);
+  out->make_room(1 + max_number_length);
+  out->put(",");
+  if (number.known) out->put_number(number.value);
 }
 
 void write_head(output* out, const csv_head& head) {
   const input_line& line = head.line;
-  out->write_number(line.number > 0 ? line.number : 1);
+  out->make_room(max_number_length);
+  out->put_number(line.number > 0 ? line.number : 1);
   if (line.ids) {
     out->write(",");
     if (line.id != nullptr) write_field(out, line.id, line.id_length);
@@ -75,10 +79,8 @@ void write_csv_plans(output* out, const crossing_group& group,
                      const shown_plan* plans, int32_t count, input_line line) {
   write_head(out, head_of(group, line));
   for (int32_t k = 0; k < count; ++k) {
-    out->write(",");
-    out->write_number(plans[k].total);
-    out->write(",");
-    out->write_number(plans[k].trips);
+    write_number_field(out, csv_number{true, plans[k].total});
+    write_number_field(out, csv_number{true, plans[k].trips});
   }
   out->write(",,");
   out->end_line();

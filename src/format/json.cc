@@ -39,9 +39,12 @@ void write_line(output* out, input_line line) {
 }
 
 void write_plan_name(output* out, plan_mode mode) {
-  out->write("\"plan\": \"");
-  out->write_text(plan_name(mode));
-  out->write("\"");
+  // As plan_name spells them, each written whole in one piece.
+  if (mode == plan_mode::shortest) {
+    out->write("\"plan\": \"shortest\"");
+  } else {
+    out->write("\"plan\": \"greedy\"");
+  }
 }
 
 // Writes a person's name as a JSON string.
@@ -62,6 +65,27 @@ void write_names(output* out, const crossing_group& group) {
   out->write("]");
 }
 
+// What a number and the comma before it take at most, and how many of
+// them one make_room covers.
+constexpr int32_t listed_number_room = 2 + max_number_length;
+constexpr int32_t numbers_a_room = 128;
+static_assert(numbers_a_room * listed_number_room <= output::most_room,
+              "room for a run of numbers");
+
+// Puts the numbers in place with a comma between two, making room once for
+// each run of them; added is what each gains as it is written.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
+void put_numbers(output* out, const int32_t* numbers, int32_t count,
+                 int32_t added) {
+  for (int32_t k = 0; k < count; ++k) {
+    if (k % numbers_a_room == 0) {
+      out->make_room(numbers_a_room * listed_number_room);
+    }
+    if (k > 0) out->put(", ");
+    out->put_number(int64_t{numbers[k]} + added);
+  }
+}
+
 // Everything up to the trips; every word written here but the id and the
 // names needs no escaping.
 void write_head(output* out, const crossing_group& group, plan_mode mode,
@@ -80,15 +104,15 @@ void write_json_group(output* out, const crossing_group& group) {
   out->write("\"capacity\": ");
   out->write_number(group.capacity);
   out->write(", \"times\": [");
-  for (int32_t k = 0; k < group.people; ++k) {
-    if (k > 0) out->write(", ");
-    out->write_number(group.given[k]);
-  }
+  put_numbers(out, group.given, group.people, 0);
   out->write("]");
   write_names(out, group);
 }
 
 namespace {
+
+// The words of a trip around its numbers, the longest first and last.
+constexpr int32_t trip_words_room = 64 + 2 * max_number_length;
 
 // Writes trip i but the brace that closes it, and moves the clock past it.
 // The words between two numbers go out as one piece, so a trip after the
@@ -98,27 +122,25 @@ void write_trip(output* out, const trip_list& list, int32_t i, int64_t* clock) {
   const int32_t duration = trip_duration(list, i);
   *clock += duration;
   const bool go = t.way == trip_way::go;
+  out->make_room(trip_words_room);
   if (i == 0) {
     if (go) {
-      out->write("{\"direction\": \"go\", \"people\": [");
+      out->put("{\"direction\": \"go\", \"people\": [");
     } else {
-      out->write("{\"direction\": \"return\", \"people\": [");
+      out->put("{\"direction\": \"return\", \"people\": [");
     }
   } else if (go) {
-    out->write("}, {\"direction\": \"go\", \"people\": [");
+    out->put("}, {\"direction\": \"go\", \"people\": [");
   } else {
-    out->write("}, {\"direction\": \"return\", \"people\": [");
+    out->put("}, {\"direction\": \"return\", \"people\": [");
   }
-  const int32_t* name = list.names + t.first;
-  const int32_t* end = name + t.count;
-  for (const int32_t* first = name; name != end; ++name) {
-    if (name != first) out->write(", ");
-    out->write_number(*name + 1);
-  }
-  out->write("], \"duration\": ");
-  out->write_number(duration);
-  out->write(", \"clock\": ");
-  out->write_number(*clock);
+  // Places are written from 1.
+  put_numbers(out, list.names + t.first, t.count, 1);
+  out->make_room(trip_words_room);
+  out->put("], \"duration\": ");
+  out->put_number(duration);
+  out->put(", \"clock\": ");
+  out->put_number(*clock);
 }
 
 // The places of the people whom by_place marks, in the order of places,
@@ -130,8 +152,9 @@ void write_places(output* out, const crossing_group& group,
   for (int32_t k = 0; k < group.people; ++k) {
     const int32_t place = by_rank ? group.places[k] : k;
     if (!by_place[place]) continue;
-    if (written++ > 0) out->write(", ");
-    out->write_number(place + 1);
+    out->make_room(listed_number_room);
+    if (written++ > 0) out->put(", ");
+    out->put_number(place + 1);
   }
   out->write("]");
 }
@@ -146,16 +169,18 @@ void write_cycle(output* out, const crossing_group& group,
   }
   out->write("{\"start\": ");
   write_places(out, group, on_start, false);
-  out->write(", \"escort\": ");
-  out->write_number(cycle.escort);
-  out->write(", \"shuttle\": ");
-  out->write_number(cycle.shuttle);
+  out->make_room(trip_words_room);
+  out->put(", \"escort\": ");
+  out->put_number(cycle.escort);
+  out->put(", \"shuttle\": ");
+  out->put_number(cycle.shuttle);
   out->write(", \"kept\": \"");
   out->write_text(cycle_name(cycle.kept));
   out->write("\", \"trips\": [");
   for (int32_t k = 0; k < cycle.trips; ++k) {
-    if (k > 0) out->write(", ");
-    out->write_number(cycle.first_trip + k + 1);
+    out->make_room(listed_number_room);
+    if (k > 0) out->put(", ");
+    out->put_number(cycle.first_trip + k + 1);
   }
   out->write("]}");
 }
@@ -189,18 +214,20 @@ void write_json(output* out, const crossing_group& group,
   }
   // Without reasons the trips' end and the total's name go out as one
   // piece, as a batch writes them for every group.
+  out->make_room(trip_words_room);
   if (plan.reasons == nullptr && list.length > 0) {
-    out->write("}], \"total\": ");
+    out->put("}], \"total\": ");
   } else if (plan.reasons == nullptr) {
-    out->write("], \"total\": ");
+    out->put("], \"total\": ");
   } else {
-    if (list.length > 0) out->write("}");
-    out->write("]");
+    if (list.length > 0) out->put("}");
+    out->put("]");
     write_reasons(out, group, *plan.reasons);
-    out->write(", \"total\": ");
+    out->make_room(trip_words_room);
+    out->put(", \"total\": ");
   }
-  out->write_number(plan.total);
-  out->write("}");
+  out->put_number(plan.total);
+  out->put("}");
   out->end_line();
 }
 

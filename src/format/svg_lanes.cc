@@ -31,13 +31,6 @@ void write_name(output* out, const person_name& name) {
   }
 }
 
-bool aboard(const trip_list& list, const trip& t, int32_t place) {
-  for (int32_t k = t.first; k < t.first + t.count; ++k) {
-    if (list.names[k] == place) return true;
-  }
-  return false;
-}
-
 // The clocks that a rect goes from and to.
 struct clock_span {
   int64_t from;
@@ -126,17 +119,48 @@ void write_trip(output* out, const crossing_group& group, const trip_list& list,
                  svg_cover{marks.mark_lefts, marks.marks, marks.mark_width});
 }
 
-// Finds the person's trips.
-void find_trips(const trip_list& list, int32_t place, person_trips* person) {
-  person->count = 0;
+// Every person's trips, found in one pass over the plan, so that a picture
+// of many people does not scan the whole plan once for each.
+struct trip_index {
+  const svg_track* track;
+  int32_t first[max_people + 1];  // place p's trips: from first[p] on
+  int32_t trips[max_names];       // each person's trips in order, by place
+  int64_t clocks[max_trips];      // clocks[i]: the clock when trip i begins
+};
+
+// Counts each person's trips, and then lays them out after those of the
+// places before.
+void index_trips(const crossing_group& group, const trip_list& list,
+                 trip_index* index) {
+  int32_t* first = index->first;
+  for (int32_t place = 0; place <= group.people; ++place) first[place] = 0;
+  for (int32_t k = 0; k < list.named; ++k) ++first[list.names[k] + 1];
+  for (int32_t place = 0; place < group.people; ++place) {
+    first[place + 1] += first[place];
+  }
+  int32_t filled[max_people];
+  for (int32_t place = 0; place < group.people; ++place) {
+    filled[place] = first[place];
+  }
   int64_t clock = 0;
   for (int32_t i = 0; i < list.length; ++i) {
-    if (aboard(list, list.trips[i], place)) {
-      const int32_t k = person->count++;
-      person->trips[k] = i;
-      person->clocks[k] = clock;
+    const trip& t = list.trips[i];
+    for (int32_t k = t.first; k < t.first + t.count; ++k) {
+      index->trips[filled[list.names[k]]++] = i;
     }
+    index->clocks[i] = clock;
     clock += trip_duration(list, i);
+  }
+}
+
+// Finds the person's trips.
+void find_trips(const trip_index& index, int32_t place, person_trips* person) {
+  person->count = 0;
+  for (int32_t j = index.first[place]; j < index.first[place + 1]; ++j) {
+    const int32_t i = index.trips[j];
+    const int32_t k = person->count++;
+    person->trips[k] = i;
+    person->clocks[k] = index.clocks[i];
   }
 }
 
@@ -254,15 +278,16 @@ void write_label(output* out, const crossing_group& group, int32_t place,
 // them left the person on.  The marks come after all the lane's rects, so
 // that they are drawn over them.
 void write_person(output* out, const crossing_group& group,
-                  const trip_list& list, const svg_track& track,
+                  const trip_list& list, const trip_index& index,
                   const svg_scale& scale, const svg_trip_marks& marks,
                   int32_t place, int32_t row_top) {
+  const svg_track& track = *index.track;
   const int32_t y = row_top + svg_lane_inset;
   out->write("<g class=\"person\">");
   out->end_line();
   write_label(out, group, place, scale, row_top);
   person_trips person;
-  find_trips(list, place, &person);
+  find_trips(index, place, &person);
   int64_t waiting_since = 0;
   bool far = false;
   for (int32_t k = 0; k < person.count; ++k) {
@@ -338,8 +363,11 @@ void write_svg_lanes(output* out, const crossing_group& group,
   const svg_stretch axis{milli_x(scale, 0), milli_x(scale, 2 * axis_end)};
   svg_trip_marks marks;
   find_marks(list, track, scale, axis, &marks);
+  trip_index index;
+  index.track = &track;
+  index_trips(group, list, &index);
   for (int32_t place = 0; place < group.people; ++place) {
-    write_person(out, group, list, track, scale, marks, place,
+    write_person(out, group, list, index, scale, marks, place,
                  lanes_top + place * svg_row);
   }
 }

@@ -11,8 +11,9 @@
 
 class input {
  public:
-  // How many bytes are read at a time.
-  static constexpr int32_t block_size = 4096;
+  // How many bytes are read at a time: enough for a line of the largest
+  // group in one block, and few reads for a large batch.
+  static constexpr int32_t block_size = 65536;
 
   // REQUIRES: source outlives this input.
   explicit input(byte_source* source) : source_(source) { block_[0] = '\0'; }

@@ -103,6 +103,40 @@ read_status line_reader::next_time(token_name* name, int32_t* value) {
   return read_named_token(in_, field_ends, name, value);
 }
 
+// Reads the line at hand into values: its count, -1 for a line that is not
+// plain, or -2 where the bytes at hand end before the line does.
+int32_t line_reader::scan_plain_numbers(int32_t* values, int32_t room) {
+  const char* at = in_->begin();
+  const char* end = in_->end();
+  int32_t count = 0;
+  for (;;) {
+    while (at != end && is_separator(*at)) ++at;
+    if (at == end) return -2;
+    if (*at == '\n') break;
+    if (count == room) return -1;
+    const char* past = read_short_number(at, end, field_ends, &values[count]);
+    if (past == nullptr) {
+      const auto left = static_cast<size_t>(end - at);
+      return std::memchr(at, '\n', left) == nullptr ? -2 : -1;
+    }
+    at = past;
+    ++count;
+  }
+  in_->use(static_cast<int32_t>(at + 1 - in_->begin()));
+  return count;
+}
+
+// A line that goes on past the bytes at hand is read again from its start
+// once more has been read after them; a line longer than a block, or a
+// last line without its line feed, goes the general way.
+int32_t line_reader::read_plain_numbers(int32_t* values, int32_t room) {
+  for (;;) {
+    const int32_t count = scan_plain_numbers(values, room);
+    if (count != -2) return count;
+    if (!in_->read_more()) return -1;
+  }
+}
+
 void line_reader::finish_line() {
   if (in_->skip_while([](char c) { return c != '\n'; })) in_->use(1);
 }

@@ -40,10 +40,19 @@ class line_reader {
   // Reads the line's next number as a time, which may be NAME=TIME
   // (read_named_token); read_status::missing, and no name, at its end.
   read_status next_time(token_name* name, int32_t* value);
+  // Reads the rest of the line in one pass, through its line feed, where it
+  // is all short numbers (read_short_number) between separators, no more
+  // than room of them, and fits in a block.  Returns how many it put in
+  // values, or -1, having used nothing, for any other line: the general
+  // readers then take it from the same byte.
+  int32_t read_plain_numbers(int32_t* values, int32_t room);
   // Reads past the rest of the line and its line feed.
   void finish_line();
 
  private:
+  // One pass of read_plain_numbers over the bytes at hand; -2 where they
+  // end before the line does, having used nothing.
+  int32_t scan_plain_numbers(int32_t* values, int32_t room);
   // Skips the separators; returns whether the line, or the input, ended.
   bool at_line_end();
   // Reads the line's next field where it is a short number that ends in

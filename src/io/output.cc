@@ -50,6 +50,11 @@ void output::write_text(const char* text) {
   }
 }
 
+void output::write_number(int64_t value) {
+  if (room() < max_number_length) flush();
+  put_number(value);
+}
+
 void output::end_line() {
   write("\n", 1);
   if (mode_ == flush_mode::at_line_ends) flush();

@@ -43,10 +43,48 @@ class output {
   // Writes NUL-terminated text made at run time, of any length.
   void write_text(const char* text);
   // Writes value in plain decimal.  The digits are made in place, after a
-  // hand-over when there is no room for the longest number.
-  void write_number(int64_t value) {
-    if (room() < max_number_length) flush();
-    used_ += format_number(value, text_ + used_);
+  // hand-over when there is no room for the longest number.  Not inline: it
+  // is called from everywhere, and a writer that many numbers go through
+  // makes room once and puts them in place.
+  void write_number(int64_t value);
+
+  // How much is collected before a hand-over: few writes for a large batch.
+  static constexpr int32_t buffer_size = 65536;
+  // The most that one make_room can ask for.
+  static constexpr int32_t most_room = 8192;
+  static_assert(most_room <= buffer_size, "room that the buffer has");
+  // Hands over what has been written unless length more bytes fit, so that
+  // a writer that knows how much it writes at most checks once for all of
+  // it, and then puts it in place with put and put_number.
+  // REQUIRES: 0 <= length <= most_room.
+  void make_room(int32_t length) {
+    if (room() < length) flush();
+  }
+  // Puts a string literal in place, as write does, without a check.
+  // REQUIRES: make_room has made room for it.
+  template <int32_t size>
+  void put(const char (&text)[size]) {
+    std::memcpy(text_ + used_, text, size - 1);
+    used_ += size - 1;
+  }
+  // Puts value in plain decimal in place, as write_number does, without a
+  // check.  Most numbers that the program writes are places in a group and
+  // small times, below 100, which are written here without a call.
+  // REQUIRES: make_room has made room for max_number_length bytes.
+  void put_number(int64_t value) {
+    char* at = text_ + used_;
+    // A negative value is far above 100 as an unsigned one.
+    const auto small = static_cast<uint64_t>(value);
+    if (small >= 100) {
+      used_ += format_number(value, at);
+    } else if (small >= 10) {
+      at[0] = static_cast<char>('0' + small / 10);
+      at[1] = static_cast<char>('0' + small % 10);
+      used_ += 2;
+    } else {
+      at[0] = static_cast<char>('0' + small);
+      ++used_;
+    }
   }
   // Writes one line end, and hands everything over when the mode says so.
   void end_line();
@@ -67,7 +105,7 @@ class output {
   bool failed_ = false;
   int error_ = 0;
   int32_t used_ = 0;
-  char text_[8192];
+  char text_[buffer_size];
 };
 
 #endif  // RIVER_CROSSING_IO_OUTPUT_H_

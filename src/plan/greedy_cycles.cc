@@ -104,10 +104,3 @@ int64_t shuttle_cycle_price(const int32_t* times, int32_t near,
   *trips = count.trips;
   return price;
 }
-
-// How many are left and the boat's size, in the order of the cycles'.
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
-int32_t near_after_cycle(int32_t near, int32_t capacity) {
-  const int32_t moved = capacity * (capacity - 1);
-  return near <= moved + 1 ? 0 : near - moved;
-}

@@ -56,8 +56,13 @@ int64_t shuttle_cycle_price(const int32_t* times, int32_t near,
                             int32_t capacity, int32_t* trips);
 
 // How many people are left on the near side after a cycle that starts with
-// near of them: 0 when it finishes the crossing.
+// near of them: 0 when it finishes the crossing.  Inline, since the
+// planner asks it once a cycle.
 // REQUIRES: as for run_escort_cycle.
-int32_t near_after_cycle(int32_t near, int32_t capacity);
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
+inline int32_t near_after_cycle(int32_t near, int32_t capacity) {
+  const int32_t moved = capacity * (capacity - 1);
+  return near <= moved + 1 ? 0 : near - moved;
+}
 
 #endif  // RIVER_CROSSING_PLAN_GREEDY_CYCLES_H_

@@ -111,6 +111,7 @@ int64_t plan_shortest(const int32_t* times, int32_t people, int32_t capacity,
   s.people = people;
   s.capacity = capacity;
   s.blocks = (people - 1) / (capacity - 1);
+  s.rows = held_rows(capacity, s.blocks);
   s.weights = s.blocks + 1;
   s.prefix[0] = 0;
   for (int32_t k = 0; k < people; ++k) s.prefix[k + 1] = s.prefix[k] + times[k];

@@ -27,11 +27,19 @@
 // The cost of a state that no plan reaches.
 constexpr int64_t unreachable = INT64_MAX;
 
+// How many rows of states, each of one count of full blocks, the search
+// holds at once: in each step, one row a level and the next row that full
+// blocks reach, or every row where there are fewer.
+constexpr int32_t held_rows(int32_t capacity, int32_t blocks) {
+  return capacity + 1 < blocks + 1 ? capacity + 1 : blocks + 1;
+}
+
 struct shortest_search {
   const int32_t* times;
   int32_t people;
   int32_t capacity;
   int32_t blocks;                  // the most full blocks before the last one
+  int32_t rows;                    // held_rows(capacity, blocks)
   int32_t weights;                 // the largest sum the knapsack is asked for
   int64_t prefix[max_people + 1];  // prefix[k]: the k fastest times summed
 };

@@ -17,7 +17,6 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "support/dialogue_cases.h"
@@ -720,9 +719,10 @@ bool held_memory_known() {
 // largest groups, both plans of each, holds as much memory once it has
 // answered them all, to the page.  The memory is counted while the program
 // waits for more input, from its page tables, so that tests beside it cannot
-// move the figure.
+// move the figure.  Both batches begin with a comment longer than a block
+// of input, so that each has filled the whole block.
 TEST(PipedRunTest, ABatchHoldsAsMuchMemoryForMoreGroups) {
-  std::string text;
+  std::string text = "#" + std::string(100000, '-') + "\n";
   for (int32_t capacity = 2; capacity <= 5; ++capacity) {
     text += std::to_string(capacity);
     for (int32_t k = 0; k < 1000; ++k) {
@@ -730,8 +730,9 @@ TEST(PipedRunTest, ABatchHoldsAsMuchMemoryForMoreGroups) {
     }
     text += "\n";
   }
-  std::string more;
-  for (int k = 0; k < 10; ++k) more += text;
+  std::string more = text;
+  const std::string groups = text.substr(text.find('\n') + 1);
+  for (int k = 1; k < 10; ++k) more += groups;
   if (!held_memory_known()) {
     GTEST_SKIP() << "the program's own memory is not known here";
   }
@@ -750,7 +751,7 @@ TEST(PipedRunTest, ABatchHoldsAsMuchMemoryForMoreGroups) {
 
 // No line of a plan is held whole: a check of a million trips, or of lines
 // a megabyte long, holds as much memory once it has read them, to the page,
-// as one of a thousand trips.
+// as one of ten thousand trips.
 TEST(PipedRunTest, ACheckHoldsAsMuchMemoryForALongerPlan) {
   if (!held_memory_known()) {
     GTEST_SKIP() << "the program's own memory is not known here";
@@ -760,7 +761,8 @@ TEST(PipedRunTest, ACheckHoldsAsMuchMemoryForALongerPlan) {
   const std::string end = "Go: 1 2\nReturn: 1\nGo: 10 5\nReturn: 2\nGo: 1 2\n";
   std::string few;
   std::string many;
-  for (int k = 0; k < 500; ++k) few += "Go: 1 2\nReturn: 2 1\n";
+  // More than a block of input, so that every plan fills the whole block.
+  for (int k = 0; k < 5000; ++k) few += "Go: 1 2\nReturn: 2 1\n";
   for (int k = 0; k < 500000; ++k) many += "Go: 1 2\nReturn: 2 1\n";
   const std::string blanks(1 << 20, ' ');
   run_setup short_setup{few + end, check};
@@ -775,7 +777,7 @@ TEST(PipedRunTest, ACheckHoldsAsMuchMemoryForALongerPlan) {
   const run_result long_plan = run_program(long_setup);
   const run_result wide_plan = run_program(wide_setup);
   expect_output(short_plan,
-                "A whole crossing in 2017: 2000 more than the shortest plan "
+                "A whole crossing in 20017: 20000 more than the shortest plan "
                 "(17); the greedy plan takes 17.\n",
                 0);
   expect_output(long_plan,
@@ -783,7 +785,7 @@ TEST(PipedRunTest, ACheckHoldsAsMuchMemoryForALongerPlan) {
                 "plan (17); the greedy plan takes 17.\n",
                 0);
   expect_output(wide_plan,
-                "A whole crossing in 2021: 2004 more than the shortest plan "
+                "A whole crossing in 20021: 20004 more than the shortest plan "
                 "(17); the greedy plan takes 17.\n",
                 0);
   ASSERT_GT(short_plan.held_memory, 0);
@@ -926,9 +928,9 @@ void expect_answers_while_open(const std::vector<std::string>& options,
   close(from_program[1]);
   for (size_t k = 0; k < answers.size(); ++k) {
     if (k < lines.size()) {
-      // Time for the program to find its input empty; it waits either way.
-      if (nonblocking)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      // Not before the program has found its input empty, which it answers
+      // by waiting.
+      if (nonblocking) wait_for_call(child, true, count_calls(child));
       const ssize_t length = static_cast<ssize_t>(lines[k].size());
       ASSERT_EQ(length, write(to_program[1], lines[k].data(), lines[k].size()));
     }

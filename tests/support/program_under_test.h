@@ -112,8 +112,9 @@ struct run_setup {
   input_kind in = input_kind::pipe_closed_after_input;
   output_kind out = output_kind::pipe;
   // Standard input and output in non-blocking mode, which say "try again"
-  // where a blocking pipe waits, and output left unread for a while, so
-  // that the pipe fills up first (POSIX only).
+  // where a blocking pipe waits, and the output's pipe full until the
+  // program has made its first write call, so that the call hears it
+  // (POSIX only).
   bool nonblocking = false;
   // When not 0, the input is left open until this many lines of output have
   // come, and the program's memory is counted then, while it waits for more;
@@ -154,6 +155,28 @@ inline std::chrono::steady_clock::time_point run_deadline() {
          std::chrono::seconds(
              std::stoi(environment_or("RIVER_CROSSING_TIMEOUT", "20")));
 }
+
+#ifndef _WIN32
+// How many read and write calls a process has made so far, those that
+// failed among them, as /proc/PID/io counts them; -1 where the system does
+// not tell.
+struct call_count {
+  long reads = -1;
+  long writes = -1;
+};
+
+// The counts of the running process pid.
+call_count count_calls(pid_t pid);
+
+// Waits until the program, the process pid, waits on a descriptor that
+// said "try again", or has ended: until it sleeps, or under WASI until it
+// has made more read calls (reads) or write calls than since counts.  So a
+// pipe left empty or full until then has given the program "try again"
+// where it is in non-blocking mode; under WASI, where Node's own calls
+// count too, maybe not.  Returns at once where the system does not tell,
+// and at run_deadline().
+void wait_for_call(pid_t pid, bool reads, const call_count& since);
+#endif
 
 // True where output_kind::full_device can be had: a /dev/full.
 bool have_full_device();

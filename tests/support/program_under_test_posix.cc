@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/types.h>
@@ -22,7 +23,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "support/program_under_test.h"
@@ -159,23 +159,25 @@ bool pipe_read_out(int fd) {
 #endif
 }
 
+// The state letter of the process, from /proc/PID/stat: S while it sleeps
+// in a call, Z once it has ended; 0 where the system does not tell.
+char process_state(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return 0;
+  const size_t name_end = line.rfind(')');
+  if (name_end == std::string::npos || name_end + 2 >= line.size()) return 0;
+  return line[name_end + 2];
+}
+
 // Whether the process pid sleeps, which a program of one thread that has
 // nothing left to write does only in a read that waits for more input.  A
 // program that has just read the last bytes, or written its last line, may
 // still be at work on them, and touch more pages before it waits.  Where
 // the system does not tell, the memory is not known either, so true.
 bool sleeping(pid_t pid) {
-#ifdef __linux__
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string fields;
-  std::getline(stat, fields);
-  const size_t name_end = fields.rfind(')');
-  return name_end != std::string::npos && name_end + 2 < fields.size() &&
-         fields[name_end + 2] == 'S';
-#else
-  (void)pid;
-  return true;
-#endif
+  const char state = process_state(pid);
+  return state == 0 || state == 'S';
 }
 
 // Under hold_until_lines: once that many lines have come, counts the
@@ -228,13 +230,64 @@ void collect(pid_t child, const run_setup& setup, feed* in, int out_fd,
   record_status(status, result);
 }
 
+// Puts the pipe's write end in non-blocking mode, as the program then gets
+// it, and writes to it until it is full, so that the program's first write
+// finds it full, where nothing is read of it before that write; returns how
+// many bytes it wrote, which the output read back loses first.
+size_t fill_pipe(int fd) {
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+  static const char filler[4096] = {};
+  size_t filled = 0;
+  for (size_t size : {sizeof filler, size_t{1}}) {
+    for (;;) {
+      const ssize_t n = write(fd, filler, size);
+      if (n <= 0) break;
+      filled += static_cast<size_t>(n);
+    }
+  }
+  return filled;
+}
+
 }  // namespace
+
+call_count count_calls(pid_t pid) {
+  std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+  call_count count;
+  std::string line;
+  while (std::getline(io, line)) {
+    std::istringstream fields(line);
+    std::string name;
+    long calls = -1;
+    if (!(fields >> name >> calls)) continue;
+    if (name == "syscr:") count.reads = calls;
+    if (name == "syscw:") count.writes = calls;
+  }
+  return count;
+}
+
+// A program of the machine sleeps in poll, which no start-up does, while
+// a sanitizer's start-up makes calls of its own; a module under Node's WASI
+// calls again after sched_yield without ever sleeping.
+void wait_for_call(pid_t pid, bool reads, const call_count& since) {
+  const auto deadline = run_deadline();
+  while (std::chrono::steady_clock::now() < deadline) {
+    const char state = process_state(pid);
+    if (state == 0 || state == 'S' || state == 'Z') return;
+    if (program_is_wasi()) {
+      const call_count now = count_calls(pid);
+      const long calls = reads ? now.reads : now.writes;
+      if (calls < 0 || calls > (reads ? since.reads : since.writes)) return;
+    }
+    sched_yield();
+  }
+}
 
 bool have_full_device() { return access("/dev/full", W_OK) == 0; }
 
 run_result run_program(const run_setup& setup) {
   int in[2], out[2], err[2];
   if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return {};
+  const size_t filled = setup.nonblocking ? fill_pipe(out[1]) : 0;
   const pid_t child = fork();
   if (child == 0) exec_program(setup, in[0], out[1], err[1]);
   close(in[0]);
@@ -252,13 +305,11 @@ run_result run_program(const run_setup& setup) {
              setup.in != input_kind::pipe_left_open &&
                  setup.hold_until_lines == 0 && !setup.hold_when_read};
   run_result result;
-  // Long enough for the program to fill the pipe and find it full, though
-  // the outcome does not hang on it.
-  if (setup.nonblocking)
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  if (setup.nonblocking) wait_for_call(child, false, call_count{0, 0});
   collect(child, setup, &input, out_read, err[0], &result);
   if (input.fd >= 0) close(input.fd);
   if (out_read >= 0) close(out_read);
   close(err[0]);
+  result.out.erase(0, std::min(filled, result.out.size()));
   return result;
 }

@@ -368,6 +368,12 @@ TEST(BatchTest, RepeatsEachLinesIdInItsAnswers) {
            with_id(error(5, alone), "\"k\"") +
            with_id(error(6, "the id is empty."), "null") +
            with_id(error(7, "the id is empty."), "null")},
+      // A line of separators only, or of a comment after them, is skipped
+      // as ever, comma first or not.
+      {{"--batch", "--id"},
+       ",,\r\n , # note\n,2,1,2,5,10\n",
+       1,
+       with_id(error(3, "the id is empty."), "null")},
       // Without ids, separators before the capacity are spacing as ever.
       {{"--batch"}, ",2,1,2,5,10\n", 0, planned(1)},
       {{"--batch", "--id", "--compare"},

@@ -85,7 +85,7 @@ TEST(InputTest, RetriesAnInterruptedReadAndEndsAtAnyOtherFailure) {
 // has not used, and keeps them too when nothing more comes; a full block
 // reads nothing more, and the input goes on after it as before.
 TEST(InputTest, ReadsMoreAfterTheUnusedBytes) {
-  static const std::string full(4096, 'x');
+  static const std::string full(input::block_size, 'x');
   static const struct {
     const char* name;
     std::vector<scripted_source::answer> script;
@@ -113,7 +113,7 @@ TEST(InputTest, ReadsMoreAfterTheUnusedBytes) {
        "ab"},
       {"a full block",
        {{full.c_str(), 0}, {"c", 0}},
-       4090,
+       input::block_size - 6,
        true,
        "xxxxxxc",
        0,

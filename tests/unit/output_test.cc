@@ -144,13 +144,34 @@ TEST(OutputTest, RetriesWhatCanBeRetriedAndStopsAtTheFirstFailure) {
   }
 }
 
+// Small numbers take a way of their own through the output: every number
+// from below zero past three digits, and the ends of 64 bits, come out as
+// format_number writes them.
+TEST(OutputTest, WritesEveryNumberAsFormatNumberDoes) {
+  scripted_sink sink({});
+  output out(&sink, flush_mode::when_full);
+  std::string expected;
+  std::vector<int64_t> values = {INT64_MIN, INT64_MIN + 1, INT64_MAX,
+                                 -4294967296LL, 4294967296LL};
+  for (int64_t v = -1100; v <= 1100; ++v) values.push_back(v);
+  for (int64_t v : values) {
+    out.write_number(v);
+    out.write(" ");
+    char text[max_number_length];
+    expected.append(text, static_cast<size_t>(format_number(v, text)));
+    expected += " ";
+  }
+  out.flush();
+  EXPECT_EQ(expected, sink.taken);
+}
+
 // More than the buffer holds between two flushes goes out in pieces, in
 // order, and nothing is handed over before the buffer is full.
 TEST(OutputTest, WritesMoreThanItsBufferHoldsBetweenFlushes) {
   scripted_sink sink({});
   output out(&sink, flush_mode::when_full);
   std::string expected;
-  for (int k = 0; k < 3000; ++k) {
+  for (int k = 0; k < 30000; ++k) {
     out.write("Go: ");
     out.write_number(k);
     out.end_line();

@@ -36,6 +36,9 @@ test('each link reads as its view, with a note for each key that cannot ' +
     ['#axis=trips&explain=1', later, { axis: 'trips', explain: true }, []],
     ['#axis=clock&explain=0', today, {}, []],
     ['#axis=lanes&explain=true', later, {}, ['axis=lanes', 'explain=true']],
+    ['#present=1&step=3', today, { present: true, step: 3 }, []],
+    ['#present=0', today, {}, []],
+    ['#present=yes&present=2', today, {}, ['present=2']],
   ];
   for (const [link, features, changes, named] of cases) {
     const { view, notes } = readFragment(link, features);
@@ -50,12 +53,13 @@ test('what the page writes reads back as the same view', limit, () => {
   const views = [
     [{ ...defaultView }, 'capacity=2&times=1,2,5,10&plan=greedy&step=0'],
     [{ capacity: '3', times: ['1', '2', '11', '13', '16'], plan: 'both',
-      axis: 'clock', explain: false, step: 2 },
+      axis: 'clock', explain: false, step: 2, present: false },
     'capacity=3&times=1,2,11,13,16&plan=both&step=2'],
     [{ capacity: '1 0', times: ['Ann=1', 'a,b', '%', '\u4e2d'],
-      plan: 'shortest', axis: 'trips', explain: true, step: 7 },
+      plan: 'shortest', axis: 'trips', explain: true, step: 7,
+      present: true },
     'capacity=1%200&times=Ann%3D1,a%2Cb,%25,%E4%B8%AD&plan=shortest' +
-      '&axis=trips&explain=1&step=7'],
+      '&axis=trips&explain=1&step=7&present=1'],
   ];
   for (const [view, fragment] of views) {
     assert.equal(writeFragment(view), fragment);

@@ -100,6 +100,7 @@ test('a link to the last trip shows it, and a plan that has fewer trips ' +
     ['#step-next', 5], ['#step-first', 0], ['#step-next', 1]];
   for (const [button, step] of presses) {
     await page.click(button);
+    await support.waitForHash(page, `#${readme}&plan=both&step=${step}`);
     const shown = await readStep(page);
     assert.equal(shown.fragment, `#${readme}&plan=both&step=${step}`, button);
     assert.equal(shown.reached[1], step === 0 ? '' : String(step), button);
@@ -154,8 +155,7 @@ test('the arrow keys, Home and End move the caret in a text field and do ' +
   // Out of the field, the same keys step again.
   await page.focus('#picture');
   await page.keyboard.press('ArrowRight');
-  assert.equal((await readStep(page)).fragment,
-    `#${readme}&plan=both&step=3`);
+  await support.waitForHash(page, `#${readme}&plan=both&step=3`);
   await support.assertStayedInFile(assert, opened);
 });
 
@@ -182,57 +182,66 @@ test('blanks around the capacity and the times are not part of them',
 test('an answer that comes after a newer request is dropped, and the ' +
   'page says it is planning until the newer one is shown', testLimit,
 async () => {
-  const thousand = Array.from({ length: 1000 }, (_, k) => k % 97 + 1);
+  // The older request is a slow one, whose picture is built a slice at a
+  // time while the newer one waits behind it, or a quick one, whose answer
+  // comes whole before the newer one's.
+  const olderGroups = [Array.from({ length: 1000 }, (_, k) => k % 97 + 1),
+    [4, 6, 8, 30]];
   const opened = await support.openPage(session);
   const { page } = opened;
-  const before = await support.shownCount(page);
-  // The older request is the slow one, so that its answer comes while
-  // the newer one waits behind it.
-  const log = await page.evaluate(async (slow) => {
-    const events = [];
-    const crossing = document.getElementById('crossing');
-    const observer = new MutationObserver(() => events.push([
-      crossing.getAttribute('aria-busy'),
-      document.getElementById('busy').textContent,
-      document.getElementById('totals').textContent]));
-    observer.observe(document.getElementById('main'),
-      { subtree: true, childList: true, attributes: true,
-        characterData: true });
-    const form = document.getElementById('group-form');
-    const ask = (capacity, times) => {
-      document.getElementById('capacity').value = capacity;
-      document.getElementById('times').value = times;
-      form.requestSubmit();
-    };
-    ask('2', slow);
-    ask('3', '1 2 11 13 16');
-    const main = document.getElementById('main');
-    const count = Number(main.dataset.shown);
-    await new Promise((resolve) => {
-      const done = new MutationObserver(() => {
-        if (Number(main.dataset.shown) > count) resolve();
+  for (const older of olderGroups) {
+    const name = `an older group of ${older.length}`;
+    const before = await support.shownCount(page);
+    const log = await page.evaluate(async (slow) => {
+      const events = [];
+      const crossing = document.getElementById('crossing');
+      const observer = new MutationObserver(() => events.push([
+        crossing.getAttribute('aria-busy'),
+        document.getElementById('busy').textContent,
+        document.getElementById('totals').textContent]));
+      observer.observe(document.getElementById('main'),
+        { subtree: true, childList: true, attributes: true,
+          characterData: true });
+      const form = document.getElementById('group-form');
+      const ask = (capacity, times) => {
+        document.getElementById('capacity').value = capacity;
+        document.getElementById('times').value = times;
+        form.requestSubmit();
+      };
+      ask('2', slow);
+      ask('3', '1 2 11 13 16');
+      const main = document.getElementById('main');
+      const count = Number(main.dataset.shown);
+      await new Promise((resolve) => {
+        const done = new MutationObserver(() => {
+          if (Number(main.dataset.shown) > count) resolve();
+        });
+        done.observe(main, { attributes: true });
       });
-      done.observe(main, { attributes: true });
-    });
-    observer.disconnect();
-    return events;
-  }, thousand.join(' '));
-  assert.equal(await support.shownCount(page), before + 1,
-    'one view shown, the newer one');
-  const slowTotal = JSON.parse(support.runNative(['--format=json',
-    '--capacity=2', '--', ...thousand.map(String)]).stdout.toString()).total;
-  const shownTotals = log.map(([, , totals]) => totals);
-  assert.ok(shownTotals.every((totals) =>
-    !totals.includes(`total ${slowTotal},`)), 'the older answer is not shown');
-  // Busy, and saying so, from the first request until the newer view is
-  // there; then neither.
-  const last = log[log.length - 1];
-  assert.deepEqual(last.slice(0, 2), ['false', ''], JSON.stringify(log));
-  assert.ok(log.slice(0, -1).every(([busy, words]) =>
-    busy === 'true' && words === 'Planning...'), JSON.stringify(log));
-  assert.ok(last[2].includes('Greedy plan: total 28, in 3 trips.'), last[2]);
-  assert.equal(await page.evaluate(() => location.hash),
-    `#${readme}&plan=greedy&step=0`);
+      observer.disconnect();
+      return events;
+    }, older.join(' '));
+    assert.equal(await support.shownCount(page), before + 1,
+      `${name}: one view shown, the newer one`);
+    const olderTotal = JSON.parse(support.runNative(['--format=json',
+      '--capacity=2', '--', ...older.map(String)]).stdout.toString()).total;
+    const shownTotals = log.map(([, , totals]) => totals);
+    assert.ok(shownTotals.every((totals) =>
+      !totals.includes(`total ${olderTotal},`)),
+    `${name}: the older answer is not shown`);
+    // Busy, and saying so, from the first request until the newer view is
+    // there; then neither.
+    const last = log[log.length - 1];
+    assert.deepEqual(last.slice(0, 2), ['false', ''],
+      `${name}: ${JSON.stringify(log)}`);
+    assert.ok(log.slice(0, -1).every(([busy, words]) =>
+      busy === 'true' && words === 'Planning...'),
+    `${name}: ${JSON.stringify(log)}`);
+    assert.ok(last[2].includes('Greedy plan: total 28, in 3 trips.'),
+      `${name}: ${last[2]}`);
+    assert.equal(await page.evaluate(() => location.hash),
+      `#${readme}&plan=greedy&step=0`, name);
+  }
   await support.assertStayedInFile(assert, opened);
 });
 
@@ -359,7 +368,7 @@ test('the rare paths: a copy that the browser refuses, a picture that ' +
     navigator.clipboard.writeText = () => Promise.reject(new Error('no'));
     document.execCommand = () => false;
   });
-  await page.click('#copy-command');
+  await support.press(page, '#copy-command');
   await page.waitForFunction(() =>
     document.getElementById('copied').textContent !== '');
   assert.equal(await page.$eval('#copied', (words) => words.textContent),
@@ -380,10 +389,11 @@ test('the rare paths: a copy that the browser refuses, a picture that ' +
     crossing: false, busy: 'false', planning: '' });
   assert.equal(await page.$eval('#crossing', (box) => box.innerHTML),
     crossing);
-  // The parser's own report on the broken picture carries a style, which
-  // the policy refuses; nothing else may.
+  // Chromium's parser's own report on the broken picture carries a style,
+  // which the policy refuses; Firefox's carries none, and nothing else may.
   assert.deepEqual([...new Set(await page.evaluate(() =>
-    window.breaches.splice(0)))], ['style-src-attr inline']);
+    window.breaches.splice(0)))],
+  support.engine === 'chromium' ? ['style-src-attr inline'] : []);
 
   // A script error mid-update: the page is not left busy, says what went
   // wrong, and shows no plan under the form's new group.
@@ -583,6 +593,10 @@ test('a picture built piece by piece is the program\'s picture, whole',
       // The markup of an element without the blanks between elements.
       const bare = (root) => {
         const copy = root.cloneNode(true);
+        // The page sizes the picture in its own pixels, and hides its
+        // parts from a screen reader, which meets it as one image.
+        copy.removeAttribute('style');
+        copy.removeAttribute('aria-hidden');
         const walker = document.createTreeWalker(copy, NodeFilter.SHOW_TEXT);
         const blanks = [];
         while (walker.nextNode()) {

@@ -157,6 +157,8 @@ test('the arrow keys step through the trips, and the banks\' words are ' +
     ['Home', 0], ['ArrowLeft', 0], ['End', 5], ['ArrowLeft', 4]];
   for (const [key, step] of keys) {
     await page.keyboard.press(key);
+    await support.waitForHash(page,
+      `#capacity=3&times=1,2,11,13,16&plan=both&step=${step}`);
     const view = await readView(page);
     const name = `${key} to step ${step}`;
     const marks = [];
@@ -206,6 +208,7 @@ test('a link opens the view it names; Back and Forward go through the ' +
     plan: 'both' });
   await page.click('#step-next');
   await page.click('#step-next');
+  await support.waitForHash(page, fragment);
   assert.deepEqual(await viewOf(page), linked);
 
   const entries = (await readView(page)).historyLength;

@@ -1,5 +1,6 @@
 // What the page's tests share: where the built files are, a native run of
-// the program to compare with, Debian's Chromium started headless with a
+// the program to compare with, Debian's Chromium or Firefox ESR started
+// headless (RIVER_CROSSING_BROWSER says which) with a
 // profile and a home of its own, a page opened from file:// with every
 // request and every breach of its Content-Security-Policy recorded, and a
 // screenshot's pixels read back at the picture's rects.
@@ -56,35 +57,62 @@ function findOnPath(names) {
   throw new Error(`none of ${names.join(', ')} on PATH`);
 }
 
-// Chromium from PATH, headless, with a fresh profile and home in a folder
-// of its own, which close() removes.  The sandbox needs a user other than
-// root.
+// The browser that the tests run in, from RIVER_CROSSING_BROWSER:
+// 'chromium' (the default), driven through its DevTools protocol, or
+// 'firefox' (Firefox ESR), driven through WebDriver BiDi.
+const engine = process.env.RIVER_CROSSING_BROWSER || 'chromium';
+
+// Skips a test outside Chromium, for `why`: what only Chromium's DevTools
+// protocol gives the tests.  A test's options, as node:test takes them.
+function chromiumOnly(options, why) {
+  return engine === 'chromium' ? options
+    : { ...options, skip: `only Chromium's DevTools protocol ${why}` };
+}
+
+// The browser from PATH, headless, with a fresh profile and home in a
+// folder of its own, which close() removes.  Chromium's sandbox needs a
+// user other than root.
 async function startBrowser() {
   const puppeteer = require('puppeteer-core');
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'river-web-'));
   const home = path.join(scratch, 'home');
   fs.mkdirSync(home);
-  const args = ['--headless', '--disable-gpu', '--disable-quic',
-    '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', '--hide-scrollbars',
-    // A container's /dev/shm is often too small for Chromium's pages.
-    '--disable-dev-shm-usage',
-    `--user-data-dir=${path.join(scratch, 'profile')}`];
-  if (process.getuid() === 0) args.unshift('--no-sandbox');
-  const browser = await puppeteer.launch({
-    executablePath: findOnPath(['chromium', 'chromium-browser']),
-    ignoreDefaultArgs: true,
-    pipe: true,
-    args,
-    env: { ...process.env, HOME: home, XDG_CONFIG_HOME: home,
-      XDG_CACHE_HOME: home },
-    protocolTimeout: waitLimit,
-  });
-  // The tests read the clipboard back; the grant lasts as long as the
-  // session that gave it.
-  const cdp = await browser.target().createCDPSession();
-  await cdp.send('Browser.grantPermissions',
-    { permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'] });
+  const env = { ...process.env, HOME: home, XDG_CONFIG_HOME: home,
+    XDG_CACHE_HOME: home };
+  let browser;
+  if (engine === 'firefox') {
+    browser = await puppeteer.launch({
+      browser: 'firefox',
+      executablePath: findOnPath(['firefox-esr', 'firefox']),
+      headless: true,
+      userDataDir: path.join(scratch, 'profile'),
+      env,
+      protocolTimeout: waitLimit,
+    });
+  } else if (engine === 'chromium') {
+    const args = ['--headless', '--disable-gpu', '--disable-quic',
+      '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync', '--hide-scrollbars',
+      // A container's /dev/shm is often too small for Chromium's pages.
+      '--disable-dev-shm-usage',
+      `--user-data-dir=${path.join(scratch, 'profile')}`];
+    if (process.getuid() === 0) args.unshift('--no-sandbox');
+    browser = await puppeteer.launch({
+      executablePath: findOnPath(['chromium', 'chromium-browser']),
+      ignoreDefaultArgs: true,
+      pipe: true,
+      args,
+      env,
+      protocolTimeout: waitLimit,
+    });
+    // The tests read the clipboard back; the grant lasts as long as the
+    // session that gave it.
+    const cdp = await browser.target().createCDPSession();
+    await cdp.send('Browser.grantPermissions',
+      { permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'] });
+  } else {
+    throw new Error(`RIVER_CROSSING_BROWSER=${engine}: chromium or firefox`);
+  }
   return {
     browser,
     scratch,
@@ -125,7 +153,13 @@ async function openPage(session, fragment = '', viewport = {}, setup = null) {
   });
   if (setup !== null) await page.evaluateOnNewDocument(setup);
   const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
+  // Firefox reports each picture that its XML parser refuses as an error
+  // of the page, which the page has handled itself.
+  const handled = (error) => engine === 'firefox' &&
+    error.message.startsWith('XML Parsing Error:');
+  page.on('pageerror', (error) => {
+    if (!handled(error)) errors.push(error.message);
+  });
   await page.evaluateOnNewDocument(() => {
     window.breaches = [];
     document.addEventListener('securitypolicyviolation', (event) => {
@@ -164,17 +198,32 @@ async function openPage(session, fragment = '', viewport = {}, setup = null) {
 
 // Fails unless every request of the page was for the page's own file,
 // nothing broke its policy and no error of its scripts went uncaught.
+// Firefox's WebDriver BiDi reports no request for a file:// page, not even
+// the page's own, so that "no request" is proven in Chromium; the policy's
+// breaches are counted in both.
 async function assertStayedInFile(assert, opened) {
-  const away = opened.requests.filter((url) => url.split('#')[0] !== pageUrl);
+  // A data: URL is no request beyond the page: Firefox reports one of its
+  // own fonts so, and one that the page made would break its policy.
+  const away = opened.requests.filter((url) =>
+    url.split('#')[0] !== pageUrl && !url.startsWith('data:'));
   assert.deepEqual(away, [], 'requests beyond the page');
   assert.deepEqual(opened.errors, [], 'errors of the page\'s scripts');
   assert.deepEqual(await opened.page.evaluate(() => window.breaches), [],
     'breaches of the page\'s policy');
 }
 
+// Waits until the page's link holds `hash`: while stepping, the link
+// follows the step shown a moment later, not at each press.
+function waitForHash(page, hash) {
+  return page.waitForFunction((expected) => location.hash === expected,
+    { timeout: waitLimit }, hash);
+}
+
 // Replaces what an input holds with `text`, as a person types it.
 async function typeInto(page, selector, text) {
-  await page.click(selector, { clickCount: 3 });
+  // A triple click selects the whole field in Chromium only.
+  await page.click(selector);
+  await page.$eval(selector, (input) => input.select());
   await page.keyboard.press('Backspace');
   await page.type(selector, text);
 }
@@ -207,6 +256,7 @@ async function downloaded(session, page, selector) {
 // The file that the click on `selector` downloads: { name, bytes }, the
 // name the page gave it and its bytes as a Buffer.
 async function downloadedFile(session, page, selector) {
+  if (engine !== 'chromium') return downloadedInPage(page, selector);
   const folder = fs.mkdtempSync(path.join(session.scratch, 'download-'));
   const cdp = await session.browser.target().createCDPSession();
   await cdp.send('Browser.setDownloadBehavior', { behavior: 'allowAndName',
@@ -233,16 +283,72 @@ async function downloadedFile(session, page, selector) {
   return { name, bytes: fs.readFileSync(path.join(folder, guid)) };
 }
 
+// Outside Chromium, which alone tells the tests of a download through its
+// DevTools protocol, the file that the click on `selector` would download,
+// as the page made it: the name on the link that it clicks and the bytes
+// of the blob behind the link's object URL.  The browser is kept from
+// saving it.
+async function downloadedInPage(page, selector) {
+  await page.evaluate(() => {
+    if (window.downloads !== undefined) return;
+    window.downloads = [];
+    const blobs = new Map();
+    const make = URL.createObjectURL;
+    URL.createObjectURL = (blob) => {
+      const url = make.call(URL, blob);
+      blobs.set(url, blob);
+      return url;
+    };
+    const click = HTMLAnchorElement.prototype.click;
+    HTMLAnchorElement.prototype.click = function clickLink() {
+      if (!this.hasAttribute('download')) return click.call(this);
+      const blob = blobs.get(this.href);
+      window.downloads.push(blob === undefined ? null
+        : { name: this.download, bytes: blob.arrayBuffer() });
+      return undefined;
+    };
+  });
+  const count = await page.evaluate(() => window.downloads.length);
+  await press(page, selector);
+  await page.waitForFunction((before) => window.downloads.length > before,
+    { timeout: waitLimit }, count);
+  const found = await page.evaluate(async (at) => {
+    const made = window.downloads[at];
+    if (made === null) return null;
+    const bytes = new Uint8Array(await made.bytes);
+    let binary = '';
+    for (const byte of bytes) binary += String.fromCharCode(byte);
+    return { name: made.name, base64: btoa(binary) };
+  }, count);
+  if (found === null) throw new Error(`${selector}: a link to no blob`);
+  return { name: found.name, bytes: Buffer.from(found.base64, 'base64') };
+}
+
+// Clicks the button `selector`.  Firefox's click lands where the button
+// stood before the scroll to it laid out the tables near it, which can move
+// it below the tables: there the button's own click.
+async function press(page, selector) {
+  if (engine === 'chromium') await page.click(selector);
+  else await page.$eval(selector, (button) => button.click());
+}
+
 // What the click on `selector` puts on the clipboard, read back from it.
 async function copied(session, page, selector) {
   await page.evaluate(() => {
     document.getElementById('copied').textContent = '';
   });
-  await page.click(selector);
+  await press(page, selector);
   await page.waitForFunction(() =>
     document.getElementById('copied').textContent !== '',
   { timeout: waitLimit });
-  return page.evaluate(() => navigator.clipboard.readText());
+  if (engine === 'chromium') {
+    return page.evaluate(() => navigator.clipboard.readText());
+  }
+  // Firefox asks the person before a page may read the clipboard, and no
+  // grant is given to the tests: what the page says it copied instead.
+  const said = await page.$eval('#copied', (words) => words.textContent);
+  if (!said.startsWith('Copied: ')) throw new Error(`not copied: ${said}`);
+  return said.slice('Copied: '.length);
 }
 
 // The pixels of a PNG of 8 bits an RGB or RGBA channel, as
@@ -372,8 +478,10 @@ async function samplePicture(page, svgText) {
 }
 
 module.exports = {
-  pagePath, modulePath, nativePath, pageUrl, waitLimit, runNative,
+  engine, chromiumOnly, pagePath, modulePath, nativePath, pageUrl, waitLimit,
+  runNative,
   startBrowser, openPage, assertStayedInFile, shownCount, waitShown,
-  typeInto, choosePlan, planGroup, downloaded, downloadedFile, copied,
+  waitForHash, press, typeInto, choosePlan, planGroup, downloaded,
+  downloadedFile, copied,
   samplePicture,
 };
