@@ -146,17 +146,8 @@ bool holds_whitespace(const person_name& name) {
   return holds_byte(name, is_ascii_space);
 }
 
-// C0 and DEL are single bytes; C1, U+0080 to U+009F, is C2 80 to C2 9F in
-// the well-formed UTF-8 that the rules before this one leave.
 bool holds_control(const person_name& name) {
-  for (int32_t k = 0; k < name.length; ++k) {
-    const auto byte = static_cast<unsigned char>(name.text[k]);
-    if (byte < 0x20 || byte == 0x7f) return true;
-    if (byte == 0xc2 && static_cast<unsigned char>(name.text[k + 1]) < 0xa0) {
-      return true;
-    }
-  }
-  return false;
+  return holds_control_character(name.text, name.length);
 }
 
 bool holds_non_xml(const person_name& name) {

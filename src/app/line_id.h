@@ -21,9 +21,9 @@ enum class id_fault {
   alone,  // the line ends after it, with no capacity: the id is kept
 };
 
-// Checks an id of length bytes: not too long, then valid UTF-8 (no overlong
-// form, no surrogate, nothing past U+10FFFF), then no control character.
-// No separator can be in it, since a separator ends it.
+// Checks an id of length bytes: not too long, then valid UTF-8 and no
+// control character, as io/utf8.h has them for names too.  A noncharacter
+// is taken.  No separator can be in it, since a separator ends it.
 // REQUIRES: 1 <= length; text holds the first length bytes, or
 // max_id_bytes of them when length is more.
 id_fault check_id(const char* text, int32_t length);

@@ -66,6 +66,19 @@ int32_t count_code_points(const char* text, int32_t length) {
   return count;
 }
 
+// C0 and DEL are single bytes; C1 is C2 80 to C2 9F in well-formed UTF-8,
+// where a C2 is never the last byte, so no character needs decoding.
+bool holds_control_character(const char* text, int32_t length) {
+  for (int32_t k = 0; k < length; ++k) {
+    const auto byte = static_cast<unsigned char>(text[k]);
+    if (byte < 0x20 || byte == 0x7f) return true;
+    if (byte == 0xc2 && static_cast<unsigned char>(text[k + 1]) < 0xa0) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // Decoded whole, since the noncharacters of the sixteen planes past the
 // first share no byte pattern short of the code point's own bits.
 bool holds_noncharacter(const char* text, int32_t length) {

@@ -1,62 +1,79 @@
-// The check of a batch line's id: its length, UTF-8 at the edges of each
-// encoded length and of the code points there are, and the control
-// characters of both ranges.
+// The check of a batch line's id: its length first, then the faults that
+// io/utf8.h finds, which Utf8Test holds at every edge, each in the id's own
+// words and in the id's order.
 
 #include "app/line_id.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 namespace {
 
-TEST(LineIdTest, TakesShortValidUtf8WithoutControlCharacters) {
-  static const std::string longest(max_id_bytes, 'k');
-  static const struct {
-    std::string id;
-    id_fault fault;
-  } cases[] = {
-      {"a", id_fault::none},
-      {"group-7/\"x\"\\y", id_fault::none},
-      {longest, id_fault::none},
-      {longest + "k", id_fault::too_long},
-      // A too long id is refused for its length whatever its bytes are.
-      {std::string(max_id_bytes + 1, '\x01'), id_fault::too_long},
-      // The first and last code point of each encoded length.
-      {"\x7f", id_fault::control_character},
-      {"\xc2\xa0\xdf\xbf", id_fault::none},                  // U+00A0, U+07FF
-      {"\xe0\xa0\x80\xef\xbf\xbf", id_fault::none},          // U+0800, U+FFFF
-      {"\xf0\x90\x80\x80\xf4\x8f\xbf\xbf", id_fault::none},  // U+10000, max
-      {"\xed\x9f\xbf\xee\x80\x80", id_fault::none},  // around the surrogates
-      {"\xef\xbb\xbf", id_fault::none},              // a byte order mark
-      // Overlong forms, surrogates, past U+10FFFF, and broken sequences.
-      {"\xc0\x80", id_fault::not_utf8},
-      {"\xc1\xbf", id_fault::not_utf8},
-      {"\xe0\x9f\xbf", id_fault::not_utf8},
-      {"\xf0\x8f\xbf\xbf", id_fault::not_utf8},
-      {"\xed\xa0\x80", id_fault::not_utf8},
-      {"\xed\xbf\xbf", id_fault::not_utf8},
-      {"\xf4\x90\x80\x80", id_fault::not_utf8},
-      {"\xf5\x80\x80\x80", id_fault::not_utf8},
-      {"\xff", id_fault::not_utf8},
-      {"a\x80", id_fault::not_utf8},
-      {"\xe2\x82", id_fault::not_utf8},
-      {"\xe2\x82z", id_fault::not_utf8},
-      {"\xc3", id_fault::not_utf8},
-      // Both ranges of control characters, and bad UTF-8 after one.
-      {std::string("a\0b", 3), id_fault::control_character},
-      {"\x1b[2J", id_fault::control_character},
-      {"\x1f", id_fault::control_character},
-      {"\xc2\x80", id_fault::control_character},  // U+0080
-      {"\xc2\x9f", id_fault::control_character},  // U+009F
-      {"\x01\xff", id_fault::not_utf8},
-  };
-  for (const auto& c : cases) {
+// One id and the fault that it is refused for, or id_fault::none.
+struct id_case {
+  std::string id;
+  id_fault fault;
+};
+
+template <size_t count>
+void expect_faults(const id_case (&cases)[count]) {
+  for (const id_case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.id));
     EXPECT_EQ(c.fault,
               check_id(c.id.data(), static_cast<int32_t>(c.id.size())));
   }
+}
+
+TEST(LineIdTest, TakesUpToTheLongestLength) {
+  static const std::string longest(max_id_bytes, 'k');
+  // clang-format off
+  static const id_case cases[] = {
+      {"a",                                   id_fault::none},
+      {"group-7/\"x\"\\y",                    id_fault::none},
+      {longest,                               id_fault::none},
+      {longest + "k",                         id_fault::too_long},
+      // A too long id is refused for its length whatever its bytes are.
+      {std::string(max_id_bytes + 1, '\x01'), id_fault::too_long},
+  };
+  // clang-format on
+  expect_faults(cases);
+}
+
+// One row of each kind of fault, and of what an id takes that a name does
+// not, so that each is seen in the id's words.
+TEST(LineIdTest, NamesEachFaultOfItsText) {
+  // clang-format off
+  static const id_case cases[] = {
+      {"\xed\xa0\x80",         id_fault::not_utf8},           // a surrogate
+      {"\xc3",                 id_fault::not_utf8},           // cut short
+      {std::string("a\0b", 3), id_fault::control_character},
+      {"\x1b[2J",              id_fault::control_character},
+      {"\x1f",                 id_fault::control_character},
+      {"\x7f",                 id_fault::control_character},
+      {"\xc2\x80",             id_fault::control_character},  // U+0080
+      {"\xc2\x9f",             id_fault::control_character},  // U+009F
+      {"a b",                  id_fault::none},
+      {"\xc2\xa0\xdf\xbf",     id_fault::none},               // U+00A0, U+07FF
+      {"\xef\xbb\xbf",         id_fault::none},               // a byte order mark
+      {"\xef\xbf\xbf",         id_fault::none},               // a noncharacter
+  };
+  // clang-format on
+  expect_faults(cases);
+}
+
+// Bad UTF-8 is the fault whichever of it and a control character comes
+// first.
+TEST(LineIdTest, NamesBadUtf8BeforeAControlCharacter) {
+  // clang-format off
+  static const id_case cases[] = {
+      {"\x01\xff", id_fault::not_utf8},
+      {"\xff\x01", id_fault::not_utf8},
+  };
+  // clang-format on
+  expect_faults(cases);
 }
 
 }  // namespace
