@@ -112,6 +112,15 @@ void write_misplaced(output* out, const plan_verdict& verdict) {
   }
 }
 
+// A name on the error stream, escaped as a quoted word is: the list names
+// people as the plan does, without quotes, but stays printable ASCII.
+void write_left_person(output* out, const crossing_group& group,
+                       int32_t place) {
+  if (!group.named) return out->write_number(group.given[place]);
+  write_escaped_bytes(out, group.name_of[place].text,
+                      group.name_of[place].length);
+}
+
 // Those left on the start bank, by name or time, in the order of the
 // group.
 void write_left_behind(output* out, const plan_check& check) {
@@ -119,7 +128,7 @@ void write_left_behind(output* out, const plan_check& check) {
   for (int32_t place = 0; place < check.group->people; ++place) {
     if (!on_start_bank(check, place)) continue;
     out->write(" ");
-    write_person(out, *check.group, place);
+    write_left_person(out, *check.group, place);
   }
   out->write(" on the start bank.");
 }

@@ -181,8 +181,12 @@ void write_quoted(output* out, const char* word) {
 
 void write_quoted_bytes(output* out, const char* word, int32_t length) {
   out->write("'");
-  for (int32_t k = 0; k < length; ++k) write_byte(out, word[k]);
+  write_escaped_bytes(out, word, length);
   out->write("'");
+}
+
+void write_escaped_bytes(output* out, const char* word, int32_t length) {
+  for (int32_t k = 0; k < length; ++k) write_byte(out, word[k]);
 }
 
 void write_refusal(output* out, const refusal& r) {

@@ -26,6 +26,10 @@ void write_quoted(output* out, const char* word);
 // quotes.
 void write_quoted_bytes(output* out, const char* word, int32_t length);
 
+// Writes length bytes of word escaped as write_quoted escapes them, but
+// without the quotes, for a list of words that the message does not quote.
+void write_escaped_bytes(output* out, const char* word, int32_t length);
+
 // Writes the words that refuse a value, such as "time 2 of 3 is not a whole
 // number.", with no prefix and no line end.
 void write_refusal(output* out, const refusal& r);

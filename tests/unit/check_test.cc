@@ -64,6 +64,7 @@ run_result check(const replay_group& g, const std::string& plan,
 
 const replay_group four{2, {1, 2, 5, 10}, {}};
 const replay_group named{2, {1, 2, 5, 10}, {"Ann", "Bob", "Cy", "Di"}};
+const replay_group accented{2, {1, 2, 5}, {"Ann", "Jos\xc3\xab", "O'Neil"}};
 const char whole[] =
     "Go: 1 2 \nReturn: 1\nGo: 10 5 \nReturn: 2\nGo: 1 2 \n\n"
     "Minimum time required: 17\n";
@@ -102,11 +103,32 @@ const struct fault_case {
   {&named, "Go: Cy Ann Ghost\n", "too_many", "1", "1", "trip 1, line 1: 3 are aboard, but the boat holds 2."},
   {&named, "Go: Ann Bob\nReturn: Ann\nGo: Cy Di\n", "left_behind", "null", "null", "the plan ends with Ann on the start bank."},
   {&named, "", "left_behind", "null", "null", "the plan ends with Ann Bob Cy Di on the start bank."},
+  {&accented, "Go: Ann O'Neil\nReturn: Ann\n", "left_behind", "null", "null", "the plan ends with Ann Jos\\xc3\\xab on the start bank."},
+  {&accented, "", "left_behind", "null", "null", "the plan ends with Ann Jos\\xc3\\xab O\\'Neil on the start bank."},
   {&four, "Go: 10 5\nReturn: 5\nMinimum time required: 15\nGo: 1 2\n", "left_behind", "null", "null", "the plan ends with 1 2 5 on the start bank."},
   {&four, "Go: 1 2\nReturn: 1\nGo: 5 10\nReturn: 2\nGo: 1 2\n\nMinimum time required: 18\n", "wrong_total", "null", "7", "line 7 says the plan takes 18; its trips take 17."},
   {&four, "Go: 1 2\nReturn: 1\nGo: 5 10\nReturn: 2\nGo: 1 2\nMinimum time required: 017\nMinimum time required: 17\n", "not_a_trip", "null", "7", "line 7 is neither a trip nor the total."},
 };
 // clang-format on
+
+// The members of a check's object that tell its group, as the program
+// writes them.
+std::string group_head(const replay_group& g) {
+  std::string head = "{\"capacity\": " + std::to_string(g.capacity);
+  const char* comma = ", \"times\": [";
+  for (const int32_t t : g.times) {
+    head += comma + std::to_string(t);
+    comma = ", ";
+  }
+  head += "], ";
+  if (g.names.empty()) return head;
+  comma = "\"names\": [";
+  for (const std::string& name : g.names) {
+    head += comma + json(name).dump();
+    comma = ", ";
+  }
+  return head + "], ";
+}
 
 TEST(CheckTest, SaysEachFaultInItsWordsAndAsJson) {
   for (const fault_case& c : fault_cases) {
@@ -118,14 +140,10 @@ TEST(CheckTest, SaysEachFaultInItsWordsAndAsJson) {
     const run_result object = check(*c.group, c.plan, "json");
     EXPECT_EQ(1, object.status);
     EXPECT_EQ("", object.err);
-    std::string head = "{\"capacity\": 2, \"times\": [1, 2, 5, 10], ";
-    if (!c.group->names.empty()) {
-      head += "\"names\": [\"Ann\", \"Bob\", \"Cy\", \"Di\"], ";
-    }
-    const json words = std::string(c.words);
-    EXPECT_EQ(head + "\"valid\": false, \"fault\": \"" + c.fault +
-                  "\", \"trip\": " + c.trip + ", \"line\": " + c.line +
-                  ", \"error\": " + words.dump() + "}\n",
+    EXPECT_EQ(group_head(*c.group) + "\"valid\": false, \"fault\": \"" +
+                  c.fault + "\", \"trip\": " + c.trip +
+                  ", \"line\": " + c.line +
+                  ", \"error\": " + json(std::string(c.words)).dump() + "}\n",
               object.out);
     const run_result picture = check(*c.group, c.plan, "svg");
     EXPECT_EQ(1, picture.status);
