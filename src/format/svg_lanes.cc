@@ -206,7 +206,10 @@ struct mark_order {
   int32_t before[max_trips + 1];   // before[i]: the marks of trips before i
   int32_t touch_first[max_trips];  // the first of the marks that touch on
   int32_t touch_last[max_trips];   // end to end with the m-th, and the last
-  int64_t plan_end;                // where the lanes' rects end, as spans do
+  // ends_after[i]: the first mark that ends right of where trip i begins,
+  // or for i the count of trips, of where the plan ends.
+  int32_t ends_after[max_trips + 1];
+  int64_t plan_end;  // where the lanes' rects end, as spans do
 };
 
 void order_marks(const svg_trip_marks& marks, mark_order* order) {
@@ -228,6 +231,12 @@ void order_marks(const svg_trip_marks& marks, mark_order* order) {
         m + 1 < marks.marks && lefts[m] + marks.mark_width == lefts[m + 1];
     order->touch_last[m] = touches ? order->touch_last[m + 1] : m;
   }
+  int32_t m = 0;
+  for (int32_t i = 0; i <= marks.count; ++i) {
+    const int64_t x = i < marks.count ? marks.spans[i].left : order->plan_end;
+    while (m < marks.marks && lefts[m] + marks.mark_width <= x) ++m;
+    order->ends_after[i] = m;
+  }
 }
 
 // The person's first trip at or after trip i, as a place in person.trips.
@@ -237,21 +246,6 @@ int32_t first_trip_from(const person_trips& person, int32_t i) {
   while (low < high) {
     const int32_t middle = low + (high - low) / 2;
     if (person.trips[middle] < i) {
-      low = middle + 1;
-    } else {
-      high = middle;
-    }
-  }
-  return low;
-}
-
-// The first mark that ends right of x.
-int32_t first_mark_after(const svg_trip_marks& marks, int64_t x) {
-  int32_t low = 0;
-  int32_t high = marks.marks;
-  while (low < high) {
-    const int32_t middle = low + (high - low) / 2;
-    if (marks.mark_lefts[middle] + marks.mark_width <= x) {
       low = middle + 1;
     } else {
       high = middle;
@@ -274,7 +268,7 @@ struct lane_banks {
 // Its edges are those of spans, which round the rects' down, so a mark
 // that only might reach into it is taken to.
 struct lane_piece {
-  int64_t left;
+  int32_t from;  // the trip where it begins, or the count of trips
   int64_t right;
   bool wait;
   bool far;
@@ -309,7 +303,8 @@ void note_bank(const trip_list& list, const person_trips& person,
 }
 
 // A wait's own trips' marks show the bank that the wait shows, so only
-// marks pushed in from trips beyond it are looked at.
+// marks pushed in from trips beyond it are looked at; nor are those that a
+// bank's rect takes in already.
 void note_piece(const trip_list& list, const person_trips& person,
                 const mark_order& order, const lane_piece& piece,
                 lane_banks* banks) {
@@ -320,13 +315,17 @@ void note_piece(const trip_list& list, const person_trips& person,
     home_from = order.before[piece.after + 1];
     home_to = order.before[piece.before];
   }
-  for (int32_t m = first_mark_after(marks, piece.left);
+  for (int32_t m = order.ends_after[piece.from];
        m < marks.marks && marks.mark_lefts[m] <= piece.right; ++m) {
     if (home_from <= m && m < home_to) {
       m = home_to - 1;
       continue;
     }
     note_bank(list, person, order, piece, m, banks);
+    const int32_t* last = banks->last;
+    if (banks->count > 0 && last[banks->count - 1] > m) {
+      m = last[banks->count - 1];
+    }
   }
 }
 
@@ -337,7 +336,7 @@ void find_lane_banks(const trip_list& list, const person_trips& person,
   const svg_trip_marks& marks = *order.marks;
   banks->count = 0;
   if (marks.marks == 0) return;
-  int64_t from = marks.spans[0].left;
+  int32_t from = 0;
   bool far = false;
   int32_t after = -1;
   for (int32_t k = 0; k <= person.count; ++k) {
@@ -346,17 +345,15 @@ void find_lane_banks(const trip_list& list, const person_trips& person,
     note_piece(list, person, order, {from, to, true, far, after, i}, banks);
     if (i == list.length) break;
     note_piece(list, person, order,
-               {marks.spans[i].left, marks.spans[i].right, false, false, i, i},
-               banks);
+               {i, marks.spans[i].right, false, false, i, i}, banks);
     far = list.trips[i].way == trip_way::go;
     after = i;
-    from = marks.spans[i].right;
+    from = i + 1;
   }
-  note_piece(
-      list, person, order,
-      {order.plan_end, marks.mark_lefts[marks.marks - 1] + marks.mark_width,
-       false, false, 0, 0},
-      banks);
+  note_piece(list, person, order,
+             {list.length, marks.mark_lefts[marks.marks - 1] + marks.mark_width,
+              false, false, 0, 0},
+             banks);
 }
 
 // Where a mark of the plan stands, the lane shows what the person does in
