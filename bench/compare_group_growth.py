@@ -5,10 +5,9 @@ group of 1000 people at most 1,500,000 instructions, and the cost a person
 of a group of 1000 at most 1.5 times that of a group of 50.  A picture of
 1000 people (--format=svg -c 3, the times on the command line) is held to
 a limit over its whole process: what it cost when the limit was set, times
-1.02, as the batch's modes are.  Each lane of that picture now draws the
-bank under every mark of the plan, some 8.7 MB of SVG in all, so the
-picture cannot come near the 15,000,000 instructions that it was once
-meant to stay under; the limit holds it where it is.
+1.02, as the batch's modes are, which is under the 15,000,000 instructions
+that it is meant to stay under.  A lane draws the bank under a mark only
+where it would show something else there, so the picture is some 1.1 MB.
 
 The groups come from the fixed linear congruence of compare_batch_floor.py:
 boats of 2 to 7 and times from 1 to 1000000, so that equal times occur in
@@ -28,7 +27,7 @@ from whole_process import instructions
 SIZES = ((50, 200), (1000, 10))
 LARGEST_GROUP_BAR = 1500000
 GROWTH_BAR = 1.5
-PICTURE_LIMIT = 94000000
+PICTURE_LIMIT = 13878286
 
 
 def main():

@@ -26,6 +26,22 @@ bool cut(const svg_cover& cover, int32_t* first, int64_t left) {
   return *first < cover.count && cover.lefts[*first] - clearance < right;
 }
 
+// The first mark of cover that ends, with its clearance, right of x; the
+// marks are in order, so a box finds its own without walking those before.
+int32_t first_mark_from(const svg_cover& cover, int64_t x) {
+  int32_t low = 0;
+  int32_t high = cover.count;
+  while (low < high) {
+    const int32_t middle = low + (high - low) / 2;
+    if (cover.lefts[middle] + cover.width + clearance <= x) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return low;
+}
+
 void write_chevron(output* out, bool go) {
   if (go) {
     out->write("l6 6-6 6");
@@ -48,7 +64,8 @@ void write_chevrons(output* out, bool go, const svg_box& box, int32_t top,
   const int64_t inset = smaller(svg_chevron_inset, spare / (2 * one));
   const int64_t count =
       (spare - 2 * inset * one) / (svg_chevron_pitch * one) + 1;
-  int32_t first_mark = 0;
+  int32_t first_mark =
+      first_mark_from(cover, in_thousandths(box.left, box.decimals));
   int64_t drawn = -1;  // the last chevron drawn
   for (int64_t k = 0; k < count; ++k) {
     const int64_t left = box.left + (inset + k * svg_chevron_pitch) * one;

@@ -100,8 +100,9 @@ void write_title(output* out, const crossing_group& group,
   out->end_line();
 }
 
-// Every lane has a mark wherever the plan has one, so the chevrons of a
-// trip keep clear of all of them, and each one that shows is whole.
+// A lane has a mark wherever one of the plan's stands on its trips, so the
+// chevrons of a trip keep clear of all of them, and each one that shows is
+// whole.
 void write_trip(output* out, const crossing_group& group, const trip_list& list,
                 const svg_track& track, const person_trips& person, int32_t k,
                 const svg_scale& scale, const svg_trip_marks& marks,
@@ -198,58 +199,196 @@ void open_mark(output* out, const char* kind, int64_t left, int64_t width,
   out->write("\"");
 }
 
-// A stretch of marks on one bank, from left to right, not yet written.
-struct bank_marks {
-  bool open;
-  bool far;
-  int64_t left;
-  int64_t right;
+// The marks in the order of their trips, found once for every lane.
+struct mark_order {
+  const svg_trip_marks* marks;
+  int32_t trip_of[max_trips];      // the trip of the m-th mark
+  int32_t before[max_trips + 1];   // before[i]: the marks of trips before i
+  int32_t touch_first[max_trips];  // the first of the marks that touch on
+  int32_t touch_last[max_trips];   // end to end with the m-th, and the last
+  // ends_after[i]: the first mark that ends right of where trip i begins,
+  // or for i the count of trips, of where the plan ends.
+  int32_t ends_after[max_trips + 1];
+  int64_t plan_end;  // where the lanes' rects end, as spans do
 };
 
-void close_bank_marks(output* out, bank_marks* run, int32_t y) {
-  if (!run->open) return;
-  open_mark(out, run->far ? "mark-far" : "mark-start", run->left,
-            run->right - run->left, y);
-  out->write("/>");
-  out->end_line();
-  run->open = false;
+void order_marks(const svg_trip_marks& marks, mark_order* order) {
+  order->marks = &marks;
+  int32_t count = 0;
+  for (int32_t i = 0; i < marks.count; ++i) {
+    order->before[i] = count;
+    if (marks.marked[i]) order->trip_of[count++] = i;
+  }
+  order->before[marks.count] = count;
+  order->plan_end = marks.count > 0 ? marks.spans[marks.count - 1].right : 0;
+  const int64_t* lefts = marks.mark_lefts;
+  for (int32_t m = 0; m < marks.marks; ++m) {
+    const bool touches = m > 0 && lefts[m - 1] + marks.mark_width == lefts[m];
+    order->touch_first[m] = touches ? order->touch_first[m - 1] : m;
+  }
+  for (int32_t m = marks.marks - 1; m >= 0; --m) {
+    const bool touches =
+        m + 1 < marks.marks && lefts[m] + marks.mark_width == lefts[m + 1];
+    order->touch_last[m] = touches ? order->touch_last[m + 1] : m;
+  }
+  int32_t m = 0;
+  for (int32_t i = 0; i <= marks.count; ++i) {
+    const int64_t x = i < marks.count ? marks.spans[i].left : order->plan_end;
+    while (m < marks.marks && lefts[m] + marks.mark_width <= x) ++m;
+    order->ends_after[i] = m;
+  }
+}
+
+// The person's first trip at or after trip i, as a place in person.trips.
+int32_t first_trip_from(const person_trips& person, int32_t i) {
+  int32_t low = 0;
+  int32_t high = person.count;
+  while (low < high) {
+    const int32_t middle = low + (high - low) / 2;
+    if (person.trips[middle] < i) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return low;
+}
+
+// The rects of one lane's marks over a bank, in order, each from the
+// first mark to the last that it covers.
+struct lane_banks {
+  int32_t count;
+  int32_t first[max_trips];
+  int32_t last[max_trips];
+  bool far[max_trips];
+};
+
+// A stretch of a lane as its rects show it: a trip of its own, a wait on
+// one bank between the trips that it holds, or nothing past the plan's end.
+// Its edges are those of spans, which round the rects' down, so a mark
+// that only might reach into it is taken to.
+struct lane_piece {
+  int32_t from;  // the trip where it begins, or the count of trips
+  int64_t right;
+  bool wait;
+  bool far;
+  int32_t after;   // a wait holds the trips after this one
+  int32_t before;  // and before this one
+};
+
+// A mark of a trip that the person is not aboard needs the bank that the
+// person waits on, wherever the lane under it shows anything else.  Its
+// rect takes in every mark that touches it on the same bank, between the
+// person's trips around it, as the lane would show them all, so that its
+// outline stands where it would.
+void note_bank(const trip_list& list, const person_trips& person,
+               const mark_order& order, const lane_piece& piece, int32_t m,
+               lane_banks* banks) {
+  if (banks->count > 0 && banks->last[banks->count - 1] >= m) return;
+  const int32_t i = order.trip_of[m];
+  const int32_t next = first_trip_from(person, i);
+  if (next < person.count && person.trips[next] == i) return;
+  const bool far =
+      next > 0 && list.trips[person.trips[next - 1]].way == trip_way::go;
+  if (piece.wait && far == piece.far) return;
+  const int32_t from = next > 0 ? order.before[person.trips[next - 1] + 1] : 0;
+  const int32_t to = next < person.count ? order.before[person.trips[next]]
+                                         : order.marks->marks;
+  const int32_t first = order.touch_first[m];
+  const int32_t last = order.touch_last[m];
+  banks->first[banks->count] = first > from ? first : from;
+  banks->last[banks->count] = last < to - 1 ? last : to - 1;
+  banks->far[banks->count] = far;
+  ++banks->count;
+}
+
+// A wait's own trips' marks show the bank that the wait shows, so only
+// marks pushed in from trips beyond it are looked at; nor are those that a
+// bank's rect takes in already.
+void note_piece(const trip_list& list, const person_trips& person,
+                const mark_order& order, const lane_piece& piece,
+                lane_banks* banks) {
+  const svg_trip_marks& marks = *order.marks;
+  int32_t home_from = marks.marks;
+  int32_t home_to = marks.marks;
+  if (piece.wait) {
+    home_from = order.before[piece.after + 1];
+    home_to = order.before[piece.before];
+  }
+  for (int32_t m = order.ends_after[piece.from];
+       m < marks.marks && marks.mark_lefts[m] <= piece.right; ++m) {
+    if (home_from <= m && m < home_to) {
+      m = home_to - 1;
+      continue;
+    }
+    note_bank(list, person, order, piece, m, banks);
+    const int32_t* last = banks->last;
+    if (banks->count > 0 && last[banks->count - 1] > m) {
+      m = last[banks->count - 1];
+    }
+  }
+}
+
+// Goes along the lane's rects from left to right, each trip between the
+// waits around it, and then past the plan's end.
+void find_lane_banks(const trip_list& list, const person_trips& person,
+                     const mark_order& order, lane_banks* banks) {
+  const svg_trip_marks& marks = *order.marks;
+  banks->count = 0;
+  if (marks.marks == 0) return;
+  int32_t from = 0;
+  bool far = false;
+  int32_t after = -1;
+  for (int32_t k = 0; k <= person.count; ++k) {
+    const int32_t i = k < person.count ? person.trips[k] : list.length;
+    const int64_t to = i < list.length ? marks.spans[i].left : order.plan_end;
+    note_piece(list, person, order, {from, to, true, far, after, i}, banks);
+    if (i == list.length) break;
+    note_piece(list, person, order,
+               {i, marks.spans[i].right, false, false, i, i}, banks);
+    far = list.trips[i].way == trip_way::go;
+    after = i;
+    from = i + 1;
+  }
+  note_piece(list, person, order,
+             {list.length, marks.mark_lefts[marks.marks - 1] + marks.mark_width,
+              false, false, 0, 0},
+             banks);
 }
 
 // Where a mark of the plan stands, the lane shows what the person does in
 // that trip: the trip's own mark where the person is aboard, and the bank
-// the person waits on otherwise, one rect for marks that touch on one bank.
+// the person waits on otherwise wherever its rects would not show that
+// bank already, one rect for the marks that touch it on that bank.  It works
+// from the person's own trips, so that a lane costs what they do, not the plan.
 void write_marks(output* out, const crossing_group& group,
                  const trip_list& list, const person_trips& person,
-                 const svg_trip_marks& marks, int32_t y) {
+                 const mark_order& order, int32_t y) {
+  const svg_trip_marks& marks = *order.marks;
+  lane_banks banks;
+  find_lane_banks(list, person, order, &banks);
   const int64_t width = marks.mark_width;
-  bank_marks run{false, false, 0, 0};
-  bool far = false;
-  int32_t k = 0;
-  int32_t mark = 0;
-  for (int32_t i = 0; i < list.length; ++i) {
-    const bool on_board = k < person.count && person.trips[k] == i;
-    const bool go = list.trips[i].way == trip_way::go;
-    if (marks.marked[i]) {
-      const int64_t left = marks.mark_lefts[mark++];
-      if (on_board) {
-        close_bank_marks(out, &run, y);
-        open_mark(out, go ? "mark-go" : "mark-return", left, width, y);
-        write_title(out, group, list, person, k);
-        write_chevrons(out, go, svg_box{left, width, 3}, y,
-                       svg_cover{nullptr, 0, 0});
-      } else if (run.open && run.far == far && run.right == left) {
-        run.right = left + width;
-      } else {
-        close_bank_marks(out, &run, y);
-        run = bank_marks{true, far, left, left + width};
-      }
+  int32_t b = 0;
+  for (int32_t k = 0; k <= person.count; ++k) {
+    const bool own = k < person.count && marks.marked[person.trips[k]];
+    if (k < person.count && !own) continue;
+    const int32_t own_mark = own ? order.before[person.trips[k]] : marks.marks;
+    for (; b < banks.count && banks.first[b] < own_mark; ++b) {
+      const int64_t left = marks.mark_lefts[banks.first[b]];
+      const int64_t right = marks.mark_lefts[banks.last[b]] + width;
+      open_mark(out, banks.far[b] ? "mark-far" : "mark-start", left,
+                right - left, y);
+      out->write("/>");
+      out->end_line();
     }
-    if (on_board) {
-      far = go;
-      ++k;
-    }
+    if (!own) continue;
+    const bool go = list.trips[person.trips[k]].way == trip_way::go;
+    const int64_t left = marks.mark_lefts[own_mark];
+    open_mark(out, go ? "mark-go" : "mark-return", left, width, y);
+    write_title(out, group, list, person, k);
+    write_chevrons(out, go, svg_box{left, width, 3}, y,
+                   svg_cover{nullptr, 0, 0});
   }
-  close_bank_marks(out, &run, y);
 }
 
 // "2: 13", the place and the time, or with names "Ann (13)".
@@ -279,7 +418,7 @@ void write_label(output* out, const crossing_group& group, int32_t place,
 // that they are drawn over them.
 void write_person(output* out, const crossing_group& group,
                   const trip_list& list, const trip_index& index,
-                  const svg_scale& scale, const svg_trip_marks& marks,
+                  const svg_scale& scale, const mark_order& order,
                   int32_t place, int32_t row_top) {
   const svg_track& track = *index.track;
   const int32_t y = row_top + svg_lane_inset;
@@ -293,12 +432,12 @@ void write_person(output* out, const crossing_group& group,
   for (int32_t k = 0; k < person.count; ++k) {
     const int32_t i = person.trips[k];
     write_wait(out, far, scale, {waiting_since, track.at[i]}, y);
-    write_trip(out, group, list, track, person, k, scale, marks, y);
+    write_trip(out, group, list, track, person, k, scale, *order.marks, y);
     far = list.trips[i].way == trip_way::go;
     waiting_since = track.at[i + 1];
   }
   write_wait(out, far, scale, {waiting_since, track.at[list.length]}, y);
-  write_marks(out, group, list, person, marks, y);
+  write_marks(out, group, list, person, order, y);
   out->write("</g>");
   out->end_line();
 }
@@ -363,11 +502,13 @@ void write_svg_lanes(output* out, const crossing_group& group,
   const svg_stretch axis{milli_x(scale, 0), milli_x(scale, 2 * axis_end)};
   svg_trip_marks marks;
   find_marks(list, track, scale, axis, &marks);
+  mark_order order;
+  order_marks(marks, &order);
   trip_index index;
   index.track = &track;
   index_trips(group, list, &index);
   for (int32_t place = 0; place < group.people; ++place) {
-    write_person(out, group, list, index, scale, marks, place,
+    write_person(out, group, list, index, scale, order, place,
                  lanes_top + place * svg_row);
   }
 }

@@ -18,6 +18,7 @@ brings the boat back and how the others cross.
 
 Run as: check_svg.py PROGRAM
 """
+import bisect
 import json
 import os
 import random
@@ -263,25 +264,65 @@ def check_marks(lanes, plan, spans, frame):
         waits.append(list(side))
         for p in t["people"]:
             side[p - 1] = "far" if t["direction"] == "go" else "start"
+    pieces = lane_pieces(len(lanes), aboard, waits, pixel_spans,
+                         (plan_end, axis[1]))
     for index, (marks, bank_marks, _) in enumerate(lanes):
-        what = f"lane {index + 1}"
-        own = {m[2] for m in marks}
-        wanted = []
-        for n, (x, _) in order:
-            if titles[n] not in own:
-                wanted.append((x, x + width, waits[n][index]))
-        shown = []
-        for x, w, bank in bank_marks:
-            shown.append((x, x + w, bank))
-        merged = []
-        for item in wanted:
-            if merged and merged[-1][1] == item[0] and merged[-1][2] == item[2]:
-                merged[-1] = (merged[-1][0], item[1], item[2])
-            else:
-                merged.append(item)
-        expect(shown == merged,
-               f"{what}: banks under the marks {shown}, not {merged}")
+        check_bank_marks(index, marks, bank_marks, titles, order, width, waits,
+                         pieces[index])
     check_columns_agree(lanes, titles, order, width)
+
+
+def lane_pieces(people, aboard, waits, pixel_spans, beyond):
+    """What each lane shows along x before its marks, one piece a trip:
+    (left, right, what), what a trip, a bank, or None past the plan."""
+    pieces = []
+    for index in range(people):
+        lane = [(x, x + w, "trip" if index in aboard[n] else waits[n][index])
+                for n, (x, w) in enumerate(pixel_spans)]
+        lane.append((beyond[0], beyond[1], None))
+        pieces.append(lane)
+    return pieces
+
+
+def check_bank_marks(index, marks, bank_marks, titles, order, width, waits,
+                     pieces):
+    """A lane's marks of trips it is not aboard, run together where they
+    touch on one bank as one rect would cover them: a run shows its bank
+    where under one of its marks the lane shows anything else, and only
+    where under one of them it shows, or might, as a rect's edge rounded
+    down to a thousandth may meet the mark's left edge."""
+    what = f"lane {index + 1}"
+    own = {m[2] for m in marks}
+    runs = []
+    lefts = [p[0] for p in pieces]
+    for n, (x, _) in order:
+        if titles[n] in own:
+            runs.append(None)
+            continue
+        bank = waits[n][index]
+        must = may = False
+        first = max(0, bisect.bisect_left(lefts, x) - 2)
+        for p0, p1, shown in pieces[first:]:
+            if p0 > x + width:
+                break
+            if shown == bank:
+                continue
+            must |= p0 < x + width and p1 > x
+            may |= p1 == x
+        last = runs[-1] if runs else None
+        if last is not None and last[1] == x and last[2] == bank:
+            runs[-1] = (last[0], x + width, bank, last[3] or must,
+                        last[4] or must or may)
+        else:
+            runs.append((x, x + width, bank, must, must or may))
+    runs = [r for r in runs if r is not None]
+    shown = [(x, x + w, bank) for x, w, bank in bank_marks]
+    needed = [r[:3] for r in runs if r[3]]
+    allowed = [r[:3] for r in runs if r[4]]
+    expect(all(r in shown for r in needed),
+           f"{what}: banks under the marks {shown}, not all of {needed}")
+    expect([r for r in allowed if r in shown] == shown,
+           f"{what}: banks under the marks {shown}, not only of {allowed}")
 
 
 def check_columns_agree(lanes, titles, order, width):
