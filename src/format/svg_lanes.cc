@@ -357,15 +357,11 @@ int32_t lane_labels_width(const crossing_group& group) {
       add_words(&label, ": ");
       add_number(&label, group.given[k]);
     }
-    widest =
-        larger(widest, text_width_of(label.text, label.length, label_size));
+    widest = larger(widest, text_width_of(label, label_size));
   }
-  const int32_t heading_length =
-      static_cast<int32_t>(group.named ? sizeof named_labels_heading - 1
-                                       : sizeof labels_heading - 1);
-  return larger(
-      widest, text_width_of(group.named ? named_labels_heading : labels_heading,
-                            heading_length, heading_size));
+  svg_text heading{};
+  add_words(&heading, group.named ? named_labels_heading : labels_heading);
+  return larger(widest, text_width_of(heading, heading_size));
 }
 
 void write_svg_lanes(output* out, const crossing_group& group,

@@ -87,10 +87,10 @@ constexpr uint8_t sixteenths[256] = {
 
 }  // namespace
 
-int32_t text_width_of(const char* text, int32_t length, int32_t font_size) {
+int32_t text_width_of(const svg_text& line, int32_t font_size) {
   int32_t total = 0;
-  for (int32_t k = 0; k < length; ++k) {
-    total += sixteenths[static_cast<unsigned char>(text[k])];
+  for (int32_t k = 0; k < line.length; ++k) {
+    total += sixteenths[static_cast<unsigned char>(line.text[k])];
   }
   return (total * font_size + 15) / 16;
 }
