@@ -4,9 +4,9 @@ trip (--axis=trips), and checks that every trip's number, what it takes and
 the clock after it (the total in bold) fit inside the trip's own column as
 the browser sets them: at the widest numbers a group can give, the longest
 trip numbers, and at every count of digits in between.  Then, for names of
-32 bytes of the widest characters, that every lane's label, in Chromium and
-as rsvg-convert draws it, begins inside the picture and ends left of its
-lane.
+32 bytes of the widest characters, that every lane's label and their heading
+begin inside the picture and end left of the lanes as Chromium sets them,
+and that rsvg-convert draws nothing left of the picture.
 
 Run as: check_svg_labels.py PROGRAM
 """
@@ -192,7 +192,7 @@ def named_pictures():
     unnamed = [str(WIDEST_TIME)] * 12
     pictures = []
     for mode in ([], ["--compare"]):
-        kind = "--compare" if mode else "text"
+        kind = "--compare" if mode else "one plan"
         pictures += [
             (f"32 bytes of wide letters, {kind}", mode + ["-c", "3"] +
              ascii_group),
