@@ -3,7 +3,10 @@
 trip (--axis=trips), and checks that every trip's number, what it takes and
 the clock after it (the total in bold) fit inside the trip's own column as
 the browser sets them: at the widest numbers a group can give, the longest
-trip numbers, and at every count of digits in between.
+trip numbers, and at every count of digits in between.  Then, for names of
+32 bytes of the widest characters, that every lane's label and their heading
+begin inside the picture and end left of the lanes as Chromium sets them,
+and that rsvg-convert draws nothing left of the picture.
 
 Run as: check_svg_labels.py PROGRAM
 """
@@ -15,6 +18,8 @@ import shutil
 import subprocess
 import sys
 import tempfile
+
+import check_svg_pixels
 
 # A browser still running after this many seconds has hung; coreutils'
 # timeout then ends it and every process it started.
@@ -33,7 +38,18 @@ const labels = [...svg.querySelectorAll(
   const box = t.getBBox();
   return [t.getAttribute("class"), t.textContent, box.x, box.width];
 });
-document.body.setAttribute("data-measured", JSON.stringify({ticks, labels}));
+const lanes = [...svg.querySelectorAll("g.person")].map((g) => {
+  const box = g.querySelector("text.lane").getBBox();
+  const left = Math.min(...[...g.querySelectorAll("rect")]
+    .map((r) => Number(r.getAttribute("x"))));
+  return [g.querySelector("text.lane").textContent, box.x, box.width, left];
+});
+const headings = [...svg.querySelectorAll("text.lane-heading")].map((t) => {
+  const box = t.getBBox();
+  return [t.textContent, box.x, box.width, Number(t.getAttribute("x")) + 10];
+});
+document.body.setAttribute("data-measured",
+  JSON.stringify({ticks, labels, lanes: lanes.concat(headings)}));
 </script>"""
 
 
@@ -73,7 +89,7 @@ def measure(svg, work):
         raise SystemExit(f"Chromium failed ({result.returncode}):\n"
                          f"{result.stderr}")
     measured = json.loads(html.unescape(found.group(1)))
-    return measured["ticks"], measured["labels"]
+    return measured["ticks"], measured["labels"], measured["lanes"]
 
 
 def faults_of(ticks, labels):
@@ -93,6 +109,47 @@ def faults_of(ticks, labels):
                           f"{x + width:.2f}, past its column's edges at "
                           f"{left} and {right}")
     return faults
+
+
+def lane_faults_of(lanes):
+    """Each lane's label or heading that begins left of the picture or ends
+    past the left edge of its lane."""
+    faults = []
+    for text, x, width, lane_left in lanes:
+        if x < 0 or x + width > lane_left:
+            faults.append(f"{text} spans x={x:.2f} to {x + width:.2f}, "
+                          f"outside 0 to its lane at {lane_left}")
+    return faults
+
+
+def rsvg_faults_of(svg, work):
+    """Whether rsvg-convert, drawing the picture with room to its left,
+    inks any pixel left of the picture: a label that would be cut off."""
+    room = 400
+    width = int(re.search(r'<svg[^>]* width="(\d+)"', svg).group(1))
+    height = int(re.search(r'<svg[^>]* height="(\d+)"', svg).group(1))
+    widened = re.sub(r'(<svg[^>]*) width="\d+"([^>]*) viewBox="[^"]*"',
+                     rf'\1 width="{width + room}"\2 '
+                     rf'viewBox="{-room} 0 {width + room} {height}"', svg,
+                     count=1)
+    path, shot = os.path.join(work, "wide.svg"), os.path.join(work, "wide.png")
+    with open(path, "w", encoding="utf-8") as out:
+        out.write(widened)
+    result = subprocess.run(
+        ["timeout", "--kill-after=10", LAYOUT_SECONDS, "rsvg-convert",
+         "--background-color=white", "--format=png", "-o", shot, path],
+        stdin=subprocess.DEVNULL, capture_output=True, text=True,
+        check=False)
+    if result.returncode != 0:
+        raise SystemExit(f"rsvg-convert failed ({result.returncode}):\n"
+                         f"{result.stderr}")
+    with open(shot, "rb") as png:
+        rows = check_svg_pixels.decode_png(png.read())
+    inked = [x for row in rows for x in range(room) if row[x] != (255,) * 3]
+    if not inked:
+        return []
+    return [f"rsvg-convert inks {len(inked)} pixels left of the picture, "
+            f"from x={min(inked) - room}"]
 
 
 def pictures():
@@ -116,15 +173,57 @@ def pictures():
     ]
 
 
+def named_pictures():
+    """(name, the group's words): names of 32 bytes of the widest
+    characters, at the widest time."""
+    time = "=" + str(WIDEST_TIME)
+    ascii_names = [c * 32 for c in "WM@%mw"] + ["W@M%mw" * 5 + "MW"]
+    # Ten CJK ideographs are 30 bytes; the widest characters of 2, 3 and 4
+    # bytes in the fonts here are DZ with caron, per ten thousand and a face.
+    wide_names = ["\u9f8d\u9ea4\u9f98\u9a6b\u9b31\u9e1e\u9f49\u9f7e"
+                  "\u9c7b\u9f7fWW", "\u5927" * 10 + "@@",
+                  "\u01c4" * 16, "\u2031" * 10 + "%%", "\U0001f634" * 8,
+                  "\u2031\U0001f634\u01c4\u5927W@M%mw\u2031\u01c4" +
+                  "W" * 9]
+    for names in (ascii_names, wide_names):
+        assert all(len(n.encode()) == 32 for n in names), names
+    ascii_group = [n + time for n in ascii_names]
+    wide_group = [n + time for n in wide_names]
+    unnamed = [str(WIDEST_TIME)] * 12
+    pictures = []
+    for mode in ([], ["--compare"]):
+        kind = "--compare" if mode else "one plan"
+        pictures += [
+            (f"32 bytes of wide letters, {kind}", mode + ["-c", "3"] +
+             ascii_group),
+            (f"32 bytes beyond ASCII, {kind}", mode + ["-c", "2"] +
+             wide_group),
+            (f"12 unnamed widest times, {kind}", mode + ["-c", "4"] +
+             unnamed),
+        ]
+    return pictures
+
+
 def main():
     program = sys.argv[1]
     failed = False
     with tempfile.TemporaryDirectory() as work:
+        for name, words in named_pictures():
+            svg = subprocess.run([program, "--format=svg"] + words,
+                                 capture_output=True, text=True,
+                                 check=True).stdout
+            lanes = measure(svg, work)[2]
+            faults = lane_faults_of(lanes) + rsvg_faults_of(svg, work)
+            print(f"{name}: {len(lanes)} lane labels and headings, "
+                  f"{len(faults)} faults")
+            for fault in faults[:20]:
+                print("  " + fault)
+            failed = failed or bool(faults) or not lanes
         for name, words in pictures():
             svg = subprocess.run(
                 [program, "--format=svg", "--axis=trips"] + words,
                 capture_output=True, text=True, check=True).stdout
-            ticks, labels = measure(svg, work)
+            ticks, labels = measure(svg, work)[:2]
             faults = faults_of(ticks, labels)
             print(f"{name}: {len(labels)} labels in {len(ticks) - 1} "
                   f"columns, {len(faults)} past their column")

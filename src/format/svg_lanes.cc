@@ -477,21 +477,30 @@ svg_track make_track(const trip_list& list, time_axis axis) {
   return track;
 }
 
-// A name is measured in bytes: a character beyond ASCII is no wider than
-// its bytes' room for digits.
+// Each label is measured as write_label writes it, but for the entities,
+// each of which the reader sees as the one character it stands for.
 int32_t lane_labels_width(const crossing_group& group) {
   int32_t widest = 0;
   for (int32_t k = 0; k < group.people; ++k) {
-    const int32_t time = digit_count(group.given[k]);
-    const int32_t label = group.named ? group.name_of[k].length + 3 + time
-                                      : digit_count(group.people) + 2 + time;
-    widest = larger(widest, label);
+    svg_text label{};
+    if (group.named) {
+      const person_name& name = group.name_of[k];
+      for (int32_t b = 0; b < name.length; ++b) {
+        label.text[label.length++] = name.text[b];
+      }
+      add_words(&label, " (");
+      add_number(&label, group.given[k]);
+      add_words(&label, ")");
+    } else {
+      add_number(&label, k + 1);
+      add_words(&label, ": ");
+      add_number(&label, group.given[k]);
+    }
+    widest = larger(widest, text_width_of(label, label_size));
   }
-  const int32_t heading_length =
-      static_cast<int32_t>(group.named ? sizeof named_labels_heading - 1
-                                       : sizeof labels_heading - 1);
-  return larger(text_width(widest, label_size),
-                text_width(heading_length, heading_size));
+  svg_text heading{};
+  add_words(&heading, group.named ? named_labels_heading : labels_heading);
+  return larger(widest, text_width_of(heading, heading_size));
 }
 
 void write_svg_lanes(output* out, const crossing_group& group,

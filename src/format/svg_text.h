@@ -40,4 +40,10 @@ void add_difference(svg_text* line, const shown_plan* plans);
 // the digits and letters of a sans-serif font.
 int32_t text_width(int32_t characters, int32_t font_size);
 
+// A width in pixels that holds the line at this font size in the sans-serif
+// fonts that draw the picture, whatever its characters: an upper bound, for
+// text that is right-aligned against the picture's left edge.
+// REQUIRES: the line well-formed UTF-8.
+int32_t text_width_of(const svg_text& line, int32_t font_size);
+
 #endif  // RIVER_CROSSING_FORMAT_SVG_TEXT_H_
