@@ -66,7 +66,7 @@ int32_t time_of(const group_line& g, int32_t k) { return g.numbers[1 + k]; }
 // too long to count; the names past max_people go where nobody reads them.
 // Whether the line is plain is noted on the way, so that such a line needs
 // no other pass to be checked.
-void read_times(line_reader* lines, group_line* g) {
+void read_line_times(line_reader* lines, group_line* g) {
   int32_t value = 0;
   token_name past{};
   g->plain = true;
@@ -86,7 +86,7 @@ void read_times(line_reader* lines, group_line* g) {
 }
 
 // Notes of the count times that a line of plain numbers held what
-// read_times would have noted of them.
+// read_line_times would have noted of them.
 void note_plain_times(group_line* g, int32_t count) {
   g->count = count;
   g->plain = true;
@@ -148,19 +148,19 @@ void read_line(line_reader* lines, group_line* g, bool ids) {
   }
   if (g->capacity_read == read_status::ok) {
     if (read_plain_times(lines, g)) return;
-    read_times(lines, g);
+    read_line_times(lines, g);
   }
   lines->finish_line();
 }
 
 // A line read whole, handed to the rules as the command line hands them its
 // words: the number of times first, then the capacity, then each time.
-class line_numbers final : public number_source {
+class group_line_source final : public number_source {
  public:
   // REQUIRES: g outlives this source.
-  explicit line_numbers(const group_line& g) : g_(g) {}
-  line_numbers(const line_numbers&) = delete;
-  line_numbers& operator=(const line_numbers&) = delete;
+  explicit group_line_source(const group_line& g) : g_(g) {}
+  group_line_source(const group_line_source&) = delete;
+  group_line_source& operator=(const group_line_source&) = delete;
 
   // REQUIRES: a time's index is at most max_people.
   number_read next(asked_value value, int32_t index) override {
@@ -267,7 +267,7 @@ bool answer_line(output* out, input_line line, const group_line& g,
     refuse_line(out, line, g, refusal{}, request);
     return false;
   }
-  line_numbers numbers(g);
+  group_line_source numbers(g);
   const group_outcome outcome = read_asked_group(&numbers, request, &group);
   if (outcome.verdict == group_verdict::refused) {
     refuse_line(out, line, g, outcome.refused, request);

@@ -27,7 +27,8 @@ const char* value_after(const char* word, const char* name) {
              : nullptr;
 }
 
-command_line refuse(command_line line, usage_fault fault, const char* word) {
+command_line refused_line(command_line line, usage_fault fault,
+                          const char* word) {
   line.what = command::refused;
   line.fault = fault;
   line.offending = word;
@@ -75,7 +76,7 @@ struct reading {
 // Takes the value of the capacity option being read.
 void take_capacity(reading* r, const char* value) {
   if (r->line.capacity != nullptr) {
-    r->line = refuse(r->line, usage_fault::repeated_option, r->word);
+    r->line = refused_line(r->line, usage_fault::repeated_option, r->word);
   } else {
     r->line.capacity = value;
   }
@@ -87,7 +88,7 @@ void take_choice(reading* r, const char* value,
                  const choice_option<value_type>& option, const char** given,
                  value_type* chosen) {
   if (*given != nullptr) {
-    r->line = refuse(r->line, usage_fault::repeated_option, r->word);
+    r->line = refused_line(r->line, usage_fault::repeated_option, r->word);
     return;
   }
   for (size_t k = 0; k < option.count; ++k) {
@@ -96,7 +97,7 @@ void take_choice(reading* r, const char* value,
     *given = value;
     return;
   }
-  r->line = refuse(r->line, option.unknown, value);
+  r->line = refused_line(r->line, option.unknown, value);
 }
 
 // Takes the value of the format option being read.
@@ -133,7 +134,7 @@ value_taker taker_of(const char* word) {
 // is given once at most.
 void refuse_if_repeated(reading* r, bool given_before) {
   if (given_before) {
-    r->line = refuse(r->line, usage_fault::repeated_option, r->word);
+    r->line = refused_line(r->line, usage_fault::repeated_option, r->word);
   }
 }
 
@@ -144,7 +145,7 @@ void take_option(reading* r, int argc, const char* const* argv, int* i) {
   r->word = word;
   if (const value_taker take = taker_of(word)) {
     if (*i + 1 == argc) {
-      r->line = refuse(r->line, usage_fault::missing_value, word);
+      r->line = refused_line(r->line, usage_fault::missing_value, word);
     } else {
       take(r, argv[++*i]);
     }
@@ -175,7 +176,7 @@ void take_option(reading* r, int argc, const char* const* argv, int* i) {
     refuse_if_repeated(r, r->line.request.mode == plan_mode::shortest);
     r->line.request.mode = plan_mode::shortest;
   } else {
-    r->line = refuse(r->line, usage_fault::unknown_option, word);
+    r->line = refused_line(r->line, usage_fault::unknown_option, word);
   }
 }
 
@@ -184,12 +185,12 @@ void take_option(reading* r, int argc, const char* const* argv, int* i) {
 command_line check_batch(const reading& r) {
   const command_line& line = r.line;
   if (line.capacity != nullptr) {
-    return refuse(line, usage_fault::batch_with_group, line.capacity);
+    return refused_line(line, usage_fault::batch_with_group, line.capacity);
   }
   const trip_format format = line.request.format;
   if (r.format_word != nullptr && format != trip_format::json &&
       format != trip_format::csv) {
-    return refuse(line, usage_fault::batch_format, r.format_word);
+    return refused_line(line, usage_fault::batch_format, r.format_word);
   }
   return line;
 }
@@ -198,19 +199,21 @@ command_line check_batch(const reading& r) {
 // lines of a batch have ids.
 command_line check_group(const command_line& line) {
   if (line.request.ids) {
-    return refuse(line, usage_fault::id_without_batch, nullptr);
+    return refused_line(line, usage_fault::id_without_batch, nullptr);
   }
   if (line.time_count > 0 && line.capacity == nullptr) {
-    return refuse(line, usage_fault::times_without_capacity, line.times[0]);
+    return refused_line(line, usage_fault::times_without_capacity,
+                        line.times[0]);
   }
   if (line.capacity != nullptr && line.time_count == 0) {
-    return refuse(line, usage_fault::capacity_without_times, line.capacity);
+    return refused_line(line, usage_fault::capacity_without_times,
+                        line.capacity);
   }
   if (line.request.format == trip_format::json && line.capacity == nullptr) {
-    return refuse(line, usage_fault::json_without_group, nullptr);
+    return refused_line(line, usage_fault::json_without_group, nullptr);
   }
   if (line.request.format == trip_format::csv && line.capacity == nullptr) {
-    return refuse(line, usage_fault::csv_without_group, nullptr);
+    return refused_line(line, usage_fault::csv_without_group, nullptr);
   }
   return line;
 }
@@ -222,16 +225,16 @@ command_line check_group(const command_line& line) {
 command_line check_plans(command_line line) {
   const plan_request& request = line.request;
   if (request.compare && request.mode == plan_mode::shortest) {
-    return refuse(line, usage_fault::compare_with_optimal, nullptr);
+    return refused_line(line, usage_fault::compare_with_optimal, nullptr);
   }
   if (line.batch) {
     if (request.format != trip_format::csv) {
       line.request.format = trip_format::json;
     }
   } else if (request.compare && line.capacity == nullptr) {
-    return refuse(line, usage_fault::compare_without_group, nullptr);
+    return refused_line(line, usage_fault::compare_without_group, nullptr);
   } else if (request.format == trip_format::svg && line.capacity == nullptr) {
-    return refuse(line, usage_fault::svg_without_group, nullptr);
+    return refused_line(line, usage_fault::svg_without_group, nullptr);
   }
   return line;
 }
@@ -240,13 +243,13 @@ command_line check_plans(command_line line) {
 // them, which a CSV row has not, and an axis is a picture's.
 command_line check_shown(const reading& r, const command_line& line) {
   if (line.request.explain && !line.batch && line.capacity == nullptr) {
-    return refuse(line, usage_fault::explain_without_group, nullptr);
+    return refused_line(line, usage_fault::explain_without_group, nullptr);
   }
   if (line.request.explain && line.request.format == trip_format::csv) {
-    return refuse(line, usage_fault::explain_with_csv, nullptr);
+    return refused_line(line, usage_fault::explain_with_csv, nullptr);
   }
   if (r.axis_word != nullptr && line.request.format != trip_format::svg) {
-    return refuse(line, usage_fault::axis_without_svg, nullptr);
+    return refused_line(line, usage_fault::axis_without_svg, nullptr);
   }
   return line;
 }
@@ -255,22 +258,23 @@ command_line check_shown(const reading& r, const command_line& line) {
 // it alone, in words, as an object or as a picture of it.
 command_line check_check(const reading& r) {
   const command_line& line = r.line;
-  if (line.batch) return refuse(line, usage_fault::check_with_batch, nullptr);
+  if (line.batch)
+    return refused_line(line, usage_fault::check_with_batch, nullptr);
   if (line.request.compare) {
-    return refuse(line, usage_fault::check_with_compare, nullptr);
+    return refused_line(line, usage_fault::check_with_compare, nullptr);
   }
   if (line.request.mode == plan_mode::shortest) {
-    return refuse(line, usage_fault::check_with_optimal, nullptr);
+    return refused_line(line, usage_fault::check_with_optimal, nullptr);
   }
   if (line.request.explain) {
-    return refuse(line, usage_fault::check_with_explain, nullptr);
+    return refused_line(line, usage_fault::check_with_explain, nullptr);
   }
   const trip_format format = line.request.format;
   if (format == trip_format::table || format == trip_format::csv) {
-    return refuse(line, usage_fault::check_format, r.format_word);
+    return refused_line(line, usage_fault::check_format, r.format_word);
   }
   if (line.capacity == nullptr && line.time_count == 0) {
-    return refuse(line, usage_fault::check_without_group, nullptr);
+    return refused_line(line, usage_fault::check_without_group, nullptr);
   }
   return line;
 }

@@ -35,8 +35,8 @@ struct walk {
 };
 
 // Notes the refusal of value; returns false, so that the walk can stop.
-bool refuse(walk* w, refusal_kind kind, asked_value value, int32_t index,
-            int error) {
+bool note_refusal(walk* w, refusal_kind kind, asked_value value, int32_t index,
+                  int error) {
   w->refused = refusal{kind,
                        value,
                        index,
@@ -66,7 +66,7 @@ bool take(walk* w, asked_value value, int32_t index, int32_t* number) {
   const number_read read = w->source->next(value, index);
   if (read.status == read_status::ok) *number = read.number;
   return read.status == read_status::ok ||
-         refuse(w, kind_of(read.status), value, index, read.error);
+         note_refusal(w, kind_of(read.status), value, index, read.error);
 }
 
 // Checks a value read as a number against its range.  A boat of one is
@@ -75,14 +75,14 @@ bool fits(walk* w, asked_value value, int32_t index, int32_t number) {
   const value_range range = range_of(value, w->mode, w->most_people);
   const bool one = value == asked_value::capacity && number == 1;
   return (number >= range.lowest && number <= range.highest) || one ||
-         refuse(w, refusal_kind::out_of_range, value, index, 0);
+         note_refusal(w, refusal_kind::out_of_range, value, index, 0);
 }
 
 // A count of no TIME at all is a capacity given alone, which says more
 // than a number of people out of range.
 bool people_fit(walk* w) {
   if (w->group->people == 0 && w->source->counts_times()) {
-    return refuse(w, refusal_kind::no_times, asked_value::people, 0, 0);
+    return note_refusal(w, refusal_kind::no_times, asked_value::people, 0, 0);
   }
   return fits(w, asked_value::people, 0, w->group->people);
 }
@@ -193,25 +193,27 @@ bool name_fits(walk* w, int32_t index) {
   const bool named = name.text != nullptr;
   if (index == 1) group->named = named;
   if (named != group->named) {
-    return refuse(w, named ? refusal_kind::stray_name : refusal_kind::no_name,
-                  asked_value::time, index, 0);
+    return note_refusal(
+        w, named ? refusal_kind::stray_name : refusal_kind::no_name,
+        asked_value::time, index, 0);
   }
   if (!named) return true;
   for (const auto& rule : name_rules) {
     if (rule.broken(name)) {
-      return refuse(w, rule.kind, asked_value::name, index, 0);
+      return note_refusal(w, rule.kind, asked_value::name, index, 0);
     }
   }
   for (int32_t k = 0; k + 1 < index; ++k) {
     if (same_name(group->name_of[k], name)) {
-      return refuse(w, refusal_kind::used_twice, asked_value::name, index, 0);
+      return note_refusal(w, refusal_kind::used_twice, asked_value::name, index,
+                          0);
     }
   }
   group->name_of[index - 1] = name;
   return true;
 }
 
-bool read_times(walk* w) {
+bool walk_times(walk* w) {
   for (int32_t k = 0; k < w->group->people; ++k) {
     if (!name_fits(w, k + 1) ||
         !take_fitting(w, asked_value::time, k + 1, &w->group->given[k])) {
@@ -246,7 +248,7 @@ group_outcome read_group(number_source* source, plan_mode mode,
   if (boat_of_one && one == boat_of_one_rule::answer_at_once) {
     return outcome(group_verdict::boat_of_one, w);
   }
-  if (!sizes_fit(&w) || !read_times(&w)) {
+  if (!sizes_fit(&w) || !walk_times(&w)) {
     return outcome(group_verdict::refused, w);
   }
   return outcome(boat_of_one ? group_verdict::boat_of_one : group_verdict::plan,

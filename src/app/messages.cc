@@ -44,7 +44,7 @@ void write_prefix(output* err) {
   err->write(": ");
 }
 
-void write_name(output* out, const refusal& r) {
+void write_value_name(output* out, const refusal& r) {
   switch (r.value) {
     case asked_value::people:
       out->write("the number of people");
@@ -199,7 +199,7 @@ void write_refusal(output* out, const refusal& r) {
     return write_reason(out, r.error);
   }
   if (r.kind == refusal_kind::missing) out->write("the input ended before ");
-  write_name(out, r);
+  write_value_name(out, r);
   out->write_text(plain_words(r.kind));
   if (r.kind == refusal_kind::too_long) {
     out->write(" is longer than ");

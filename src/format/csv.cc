@@ -34,7 +34,7 @@ void write_number_field(output* out, csv_number number) {
   if (number.known) out->put_number(number.value);
 }
 
-void write_head(output* out, const csv_head& head) {
+void write_csv_head(output* out, const csv_head& head) {
   const input_line& line = head.line;
   out->make_room(max_number_length);
   out->put_number(line.number > 0 ? line.number : 1);
@@ -77,7 +77,7 @@ void write_csv_header(output* out, const plan_mode* modes, int32_t count,
 
 void write_csv_plans(output* out, const crossing_group& group,
                      const shown_plan* plans, int32_t count, input_line line) {
-  write_head(out, head_of(group, line));
+  write_csv_head(out, head_of(group, line));
   for (int32_t k = 0; k < count; ++k) {
     write_number_field(out, csv_number{true, plans[k].total});
     write_number_field(out, csv_number{true, plans[k].trips});
@@ -88,7 +88,7 @@ void write_csv_plans(output* out, const crossing_group& group,
 
 void write_csv_capacity_one(output* out, const crossing_group& group,
                             int32_t count, input_line line) {
-  write_head(out, head_of(group, line));
+  write_csv_head(out, head_of(group, line));
   write_no_plans(out, count);
   out->write(",");
   write_field(out, capacity_one_text,
@@ -100,7 +100,7 @@ void write_csv_capacity_one(output* out, const crossing_group& group,
 // The error is always quoted, whatever its words, so that they need not be
 // known before they are written.
 void begin_csv_error(output* out, const csv_head& head, int32_t count) {
-  write_head(out, head);
+  write_csv_head(out, head);
   write_no_plans(out, count);
   out->write(",,\"");
 }

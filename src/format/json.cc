@@ -23,7 +23,7 @@ void write_json_text(output* out, const char* text, int32_t length) {
 
 namespace {
 
-void write_line(output* out, input_line line) {
+void write_json_line(output* out, input_line line) {
   if (line.number <= 0) return;
   out->write("\"line\": ");
   out->write_number(line.number);
@@ -48,7 +48,7 @@ void write_plan_name(output* out, plan_mode mode) {
 }
 
 // Writes a person's name as a JSON string.
-void write_name(output* out, const person_name& name) {
+void write_json_name(output* out, const person_name& name) {
   out->write("\"");
   write_json_text(out, name.text, name.length);
   out->write("\"");
@@ -60,7 +60,7 @@ void write_names(output* out, const crossing_group& group) {
   out->write(", \"names\": [");
   for (int32_t k = 0; k < group.people; ++k) {
     if (k > 0) out->write(", ");
-    write_name(out, group.name_of[k]);
+    write_json_name(out, group.name_of[k]);
   }
   out->write("]");
 }
@@ -88,10 +88,10 @@ void put_numbers(output* out, const int32_t* numbers, int32_t count,
 
 // Everything up to the trips; every word written here but the id and the
 // names needs no escaping.
-void write_head(output* out, const crossing_group& group, plan_mode mode,
-                input_line line) {
+void write_json_head(output* out, const crossing_group& group, plan_mode mode,
+                     input_line line) {
   out->write("{");
-  write_line(out, line);
+  write_json_line(out, line);
   write_json_group(out, group);
   out->write(", ");
   write_plan_name(out, mode);
@@ -117,7 +117,8 @@ constexpr int32_t trip_words_room = 64 + 2 * max_number_length;
 // Writes trip i but the brace that closes it, and moves the clock past it.
 // The words between two numbers go out as one piece, so a trip after the
 // first opens with the brace that closes the one before.
-void write_trip(output* out, const trip_list& list, int32_t i, int64_t* clock) {
+void write_json_trip(output* out, const trip_list& list, int32_t i,
+                     int64_t* clock) {
   const trip& t = list.trips[i];
   const int32_t duration = trip_duration(list, i);
   *clock += duration;
@@ -161,8 +162,8 @@ void write_places(output* out, const crossing_group& group,
 
 // The start bank holds the fastest ranks, below cycle.near, and is written
 // in the order of their places.
-void write_cycle(output* out, const crossing_group& group,
-                 const cycle_reason& cycle) {
+void write_json_cycle(output* out, const crossing_group& group,
+                      const cycle_reason& cycle) {
   bool on_start[max_people] = {};
   for (int32_t rank = 0; rank < cycle.near; ++rank) {
     on_start[group.places[rank]] = true;
@@ -197,7 +198,7 @@ void write_reasons(output* out, const crossing_group& group,
   out->write(", \"cycles\": [");
   for (int32_t k = 0; k < reasons.cycle_count; ++k) {
     if (k > 0) out->write(", ");
-    write_cycle(out, group, reasons.cycles[k]);
+    write_json_cycle(out, group, reasons.cycles[k]);
   }
   out->write("]");
 }
@@ -207,10 +208,10 @@ void write_reasons(output* out, const crossing_group& group,
 void write_json(output* out, const crossing_group& group,
                 const shown_plan& plan, input_line line) {
   const trip_list& list = *plan.list;
-  write_head(out, group, plan.mode, line);
+  write_json_head(out, group, plan.mode, line);
   int64_t clock = 0;
   for (int32_t i = 0; i < list.length; ++i) {
-    write_trip(out, list, i, &clock);
+    write_json_trip(out, list, i, &clock);
   }
   // Without reasons the trips' end and the total's name go out as one
   // piece, as a batch writes them for every group.
@@ -233,7 +234,7 @@ void write_json(output* out, const crossing_group& group,
 
 void write_json_capacity_one(output* out, const crossing_group& group,
                              plan_mode mode, bool explain, input_line line) {
-  write_head(out, group, mode, line);
+  write_json_head(out, group, mode, line);
   out->write("]");
   if (explain) {
     out->write_text(mode == plan_mode::shortest ? ", \"returners\": []"
@@ -247,7 +248,7 @@ void write_json_capacity_one(output* out, const crossing_group& group,
 
 void begin_json_error(output* out, input_line line, const plan_mode* plan) {
   out->write("{");
-  write_line(out, line);
+  write_json_line(out, line);
   if (plan != nullptr) {
     write_plan_name(out, *plan);
     out->write(", ");

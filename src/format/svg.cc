@@ -1,5 +1,6 @@
 #include "format/svg.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "format/svg_band.h"
@@ -201,8 +202,6 @@ void write_scale(output* out, const svg_frame& frame) {
   out->end_line();
 }
 
-int64_t larger(int64_t a, int64_t b) { return a > b ? a : b; }
-
 svg_text picture_title(const crossing_group& group, const shown_plan* plans,
                        int32_t count) {
   if (count == 1) return plan_heading(group, plans[0]);
@@ -230,15 +229,17 @@ int64_t picture_width(const crossing_group& group, const shown_plan* plans,
                       const svg_text& difference) {
   int64_t width = pixel_x(frame.scale, frame.axis_end) + 1 +
                   frame.tick_gap / 2 + svg_margin;
-  width = larger(width, key_width(frame.explained && has_band(plans, count)));
+  width = std::max<int64_t>(
+      width, key_width(frame.explained && has_band(plans, count)));
   for (int32_t k = 0; k < count; ++k) {
-    width = larger(width, heading_room(plan_heading(group, plans[k])));
+    width =
+        std::max<int64_t>(width, heading_room(plan_heading(group, plans[k])));
     if (frame.explained) {
-      width = larger(width, svg_band_width(group, plans[k]));
+      width = std::max<int64_t>(width, svg_band_width(group, plans[k]));
     }
   }
-  return larger(width,
-                2 * svg_margin + text_width(difference.length, label_size));
+  return std::max<int64_t>(
+      width, 2 * svg_margin + text_width(difference.length, label_size));
 }
 
 // The row under the key that says how the two plans differ.
@@ -289,8 +290,8 @@ void write_svg_capacity_one(output* out, int64_t people, const plan_mode* modes,
   constexpr int32_t reason_length =
       static_cast<int32_t>(sizeof capacity_one_text - 1);
   const int64_t width =
-      larger(larger(600, heading_room(heading)),
-             2 * svg_margin + text_width(reason_length, label_size));
+      std::max<int64_t>(std::max<int64_t>(600, heading_room(heading)),
+                        2 * svg_margin + text_width(reason_length, label_size));
   write_root(out, width, 112, heading, capacity_one_style);
   write_page(out);
   write_svg_heading(out, heading, 0);

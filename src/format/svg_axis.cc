@@ -1,5 +1,7 @@
 #include "format/svg_axis.h"
 
+#include <algorithm>
+
 #include "format/svg_text.h"
 #include "io/number_writer.h"
 
@@ -9,8 +11,6 @@ constexpr int32_t tick_size = 15;
 // The time axis's length for a plan of up to 60 trips.
 constexpr int32_t plot_width = 960;
 
-int64_t larger(int64_t a, int64_t b) { return a > b ? a : b; }
-
 // The lanes' labels set where clock 0 is.
 int32_t plot_left(const crossing_group& group) {
   return svg_margin + lane_labels_width(group) + 10;
@@ -19,7 +19,8 @@ int32_t plot_left(const crossing_group& group) {
 int32_t most_trips(const shown_plan* plans, int32_t count) {
   int32_t trips = 0;
   for (int32_t k = 0; k < count; ++k) {
-    trips = static_cast<int32_t>(larger(trips, plans[k].list->length));
+    trips =
+        static_cast<int32_t>(std::max<int64_t>(trips, plans[k].list->length));
   }
   return trips;
 }
@@ -31,7 +32,7 @@ svg_frame clock_frame(const crossing_group& group, const shown_plan* plans,
                       int32_t count) {
   int64_t axis_end = 1;
   for (int32_t k = 0; k < count; ++k) {
-    axis_end = larger(axis_end, plans[k].total);
+    axis_end = std::max<int64_t>(axis_end, plans[k].total);
   }
   const int32_t trips = most_trips(plans, count);
   const int32_t width = trips > 60 ? 16 * trips : plot_width;
@@ -49,7 +50,7 @@ int64_t column_need(int32_t trip, int32_t duration, int64_t clock, bool last) {
   const int64_t takes = text_width(digit_count(duration), tick_size) + 8;
   const int64_t after =
       text_width(digit_count(clock), tick_size + (last ? 4 : 0)) + 8;
-  return larger(number, larger(takes, after));
+  return std::max<int64_t>(number, std::max<int64_t>(takes, after));
 }
 
 // One column width for the whole picture, as wide as its widest label
@@ -60,15 +61,15 @@ svg_frame trips_frame(const crossing_group& group, const shown_plan* plans,
   constexpr int64_t widest_spread = 120;
   const int32_t trips = most_trips(plans, count);
   const int64_t spread = plot_width / trips;
-  int64_t column =
-      larger(narrowest, spread < widest_spread ? spread : widest_spread);
+  int64_t column = std::max<int64_t>(
+      narrowest, spread < widest_spread ? spread : widest_spread);
   for (int32_t k = 0; k < count; ++k) {
     const trip_list& list = *plans[k].list;
     int64_t clock = 0;
     for (int32_t i = 0; i < list.length; ++i) {
       const int32_t duration = trip_duration(list, i);
       clock += duration;
-      column = larger(
+      column = std::max<int64_t>(
           column, column_need(i + 1, duration, clock, i + 1 == list.length));
     }
   }
@@ -82,8 +83,8 @@ struct upright {
   int32_t bottom;
 };
 
-void write_line(output* out, const char* kind, int64_t x, const upright& y,
-                const svg_scale& scale) {
+void write_upright_line(output* out, const char* kind, int64_t x,
+                        const upright& y, const svg_scale& scale) {
   out->write("<line class=\"");
   out->write_text(kind);
   out->write("\" x1=\"");
@@ -119,8 +120,8 @@ void write_number_text(output* out, const char* kind, const svg_scale& scale,
   out->end_line();
 }
 
-void write_label(output* out, const char* kind, int64_t clock, int32_t y,
-                 const svg_scale& scale) {
+void write_axis_label(output* out, const char* kind, int64_t clock, int32_t y,
+                      const svg_scale& scale) {
   out->write("<text class=\"");
   out->write_text(kind);
   out->write("\" x=\"");
@@ -164,13 +165,13 @@ void write_clock_labels(output* out, const svg_frame& frame, int64_t total,
   const int64_t step = grid_step(frame);
   const bool total_below = total > 0 && near(frame, total, 0);
   for (int64_t clock = 0; clock <= frame.axis_end; clock += step) {
-    write_line(out, "axis", clock, {axis_y, axis_y + 6}, frame.scale);
+    write_upright_line(out, "axis", clock, {axis_y, axis_y + 6}, frame.scale);
     if (!near(frame, clock, total) || (clock == 0 && total_below)) {
-      write_label(out, "tick", clock, axis_y + 24, frame.scale);
+      write_axis_label(out, "tick", clock, axis_y + 24, frame.scale);
     }
   }
-  write_label(out, "total", total, axis_y + (total_below ? 44 : 24),
-              frame.scale);
+  write_axis_label(out, "total", total, axis_y + (total_below ? 44 : 24),
+                   frame.scale);
 }
 
 void write_row_heading(output* out, const svg_scale& scale, int32_t y,
@@ -190,7 +191,7 @@ void write_row_heading(output* out, const svg_scale& scale, int32_t y,
 void write_column_labels(output* out, const svg_frame& frame,
                          const trip_list& list, int32_t axis_y) {
   for (int64_t edge = 0; edge <= frame.axis_end; ++edge) {
-    write_line(out, "axis", edge, {axis_y, axis_y + 6}, frame.scale);
+    write_upright_line(out, "axis", edge, {axis_y, axis_y + 6}, frame.scale);
   }
   write_row_heading(out, frame.scale, axis_y + 20, "takes");
   write_row_heading(out, frame.scale, axis_y + 40, "clock");
@@ -212,10 +213,10 @@ void write_svg_grid(output* out, const svg_frame& frame, const svg_track& track,
                     int32_t lanes_top, int32_t axis_y) {
   const int64_t step = grid_step(frame);
   for (int64_t x = 0; x <= frame.axis_end; x += step) {
-    write_line(out, "grid", x, {lanes_top, axis_y}, frame.scale);
+    write_upright_line(out, "grid", x, {lanes_top, axis_y}, frame.scale);
   }
-  write_line(out, "end", track.at[track.length], {lanes_top, axis_y + 8},
-             frame.scale);
+  write_upright_line(out, "end", track.at[track.length],
+                     {lanes_top, axis_y + 8}, frame.scale);
 }
 
 void write_trip_numbers(output* out, const svg_frame& frame,

@@ -39,16 +39,16 @@ int32_t length_of(const char* words) {
 // shuttle kept", the kept plan first; a tie reads "escort 2 = shuttle 2,
 // escort kept", so that a print, which has no titles, still says which.
 struct cycle_label {
-  plan_kind kept;
+  cycle_kind kept;
   int64_t kept_cost;
-  plan_kind other;
+  cycle_kind other;
   int64_t other_cost;
 };
 
 cycle_label label_of(const cycle_reason& cycle) {
-  const bool escort = cycle.kept == plan_kind::escort;
+  const bool escort = cycle.kept == cycle_kind::escort;
   return cycle_label{cycle.kept, escort ? cycle.escort : cycle.shuttle,
-                     escort ? plan_kind::shuttle : plan_kind::escort,
+                     escort ? cycle_kind::shuttle : cycle_kind::escort,
                      escort ? cycle.shuttle : cycle.escort};
 }
 
@@ -106,13 +106,14 @@ void write_cycle_label(output* out, const cycle_reason& cycle,
   out->end_line();
 }
 
-void write_cycle(output* out, const crossing_group& group,
-                 const plan_reasons& reasons, int32_t k, const svg_scale& scale,
-                 const svg_track& track, int32_t top) {
+void write_band_cycle(output* out, const crossing_group& group,
+                      const plan_reasons& reasons, int32_t k,
+                      const svg_scale& scale, const svg_track& track,
+                      int32_t top) {
   const cycle_reason& cycle = reasons.cycles[k];
   const int64_t from = track.at[cycle.first_trip];
   const int64_t to = track.at[cycle.first_trip + cycle.trips];
-  out->write_text(cycle.kept == plan_kind::escort
+  out->write_text(cycle.kept == cycle_kind::escort
                       ? "<rect class=\"cycle cycle-escort\" x=\""
                       : "<rect class=\"cycle cycle-shuttle\" x=\"");
   write_x(out, scale, from);
@@ -167,7 +168,7 @@ void write_svg_band(output* out, const crossing_group& group,
     out->end_line();
   }
   for (int32_t k = 0; k < reasons.cycle_count; ++k) {
-    write_cycle(out, group, reasons, k, frame.scale, track, top);
+    write_band_cycle(out, group, reasons, k, frame.scale, track, top);
   }
   out->write("</g>");
   out->end_line();

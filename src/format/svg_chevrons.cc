@@ -1,10 +1,10 @@
 #include "format/svg_chevrons.h"
 
+#include <algorithm>
+
 #include "format/svg_scale.h"
 
 namespace {
-
-int64_t smaller(int64_t a, int64_t b) { return a < b ? a : b; }
 
 // A mark's edge is a pixel wide, half of it outside the mark, and its place
 // is rounded, so a chevron keeps a pixel away.
@@ -61,7 +61,7 @@ void write_chevrons(output* out, bool go, const svg_box& box, int32_t top,
   const int64_t one = power_of_ten(box.decimals);
   const int64_t spare = box.width - svg_chevron_width * one;
   if (spare < 0) return;
-  const int64_t inset = smaller(svg_chevron_inset, spare / (2 * one));
+  const int64_t inset = std::min<int64_t>(svg_chevron_inset, spare / (2 * one));
   const int64_t count =
       (spare - 2 * inset * one) / (svg_chevron_pitch * one) + 1;
   int32_t first_mark =

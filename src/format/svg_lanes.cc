@@ -1,5 +1,7 @@
 #include "format/svg_lanes.h"
 
+#include <algorithm>
+
 #include "format/svg_chevrons.h"
 #include "format/svg_marks.h"
 #include "format/svg_text.h"
@@ -16,7 +18,7 @@ const char named_labels_heading[] = "name (time)";
 
 // Writes a person's name as XML text: the UTF-8 as it is, but for the
 // characters that markup gives a meaning, as entities.
-void write_name(output* out, const person_name& name) {
+void write_xml_name(output* out, const person_name& name) {
   for (int32_t k = 0; k < name.length; ++k) {
     const char c = name.text[k];
     if (c == '<') {
@@ -103,10 +105,11 @@ void write_title(output* out, const crossing_group& group,
 // A lane has a mark wherever one of the plan's stands on its trips, so the
 // chevrons of a trip keep clear of all of them, and each one that shows is
 // whole.
-void write_trip(output* out, const crossing_group& group, const trip_list& list,
-                const svg_track& track, const person_trips& person, int32_t k,
-                const svg_scale& scale, const svg_trip_marks& marks,
-                int32_t y) {
+void write_lane_trip(output* out, const crossing_group& group,
+                     const trip_list& list, const svg_track& track,
+                     const person_trips& person, int32_t k,
+                     const svg_scale& scale, const svg_trip_marks& marks,
+                     int32_t y) {
   const int32_t i = person.trips[k];
   const int64_t from = track.at[i];
   const int64_t to = track.at[i + 1];
@@ -392,15 +395,15 @@ void write_marks(output* out, const crossing_group& group,
 }
 
 // "2: 13", the place and the time, or with names "Ann (13)".
-void write_label(output* out, const crossing_group& group, int32_t place,
-                 const svg_scale& scale, int32_t row_top) {
+void write_lane_label(output* out, const crossing_group& group, int32_t place,
+                      const svg_scale& scale, int32_t row_top) {
   out->write("<text class=\"lane\" x=\"");
   out->write_number(scale.left - 10);
   out->write("\" y=\"");
   out->write_number(row_top + svg_lane_inset + 18);
   out->write("\">");
   if (group.named) {
-    write_name(out, group.name_of[place]);
+    write_xml_name(out, group.name_of[place]);
     out->write(" (");
     out->write_number(group.given[place]);
     out->write(")");
@@ -416,15 +419,15 @@ void write_label(output* out, const crossing_group& group, int32_t place,
 // Between two trips of this person, the wait is on the bank the first of
 // them left the person on.  The marks come after all the lane's rects, so
 // that they are drawn over them.
-void write_person(output* out, const crossing_group& group,
-                  const trip_list& list, const trip_index& index,
-                  const svg_scale& scale, const mark_order& order,
-                  int32_t place, int32_t row_top) {
+void write_person_lane(output* out, const crossing_group& group,
+                       const trip_list& list, const trip_index& index,
+                       const svg_scale& scale, const mark_order& order,
+                       int32_t place, int32_t row_top) {
   const svg_track& track = *index.track;
   const int32_t y = row_top + svg_lane_inset;
   out->write("<g class=\"person\">");
   out->end_line();
-  write_label(out, group, place, scale, row_top);
+  write_lane_label(out, group, place, scale, row_top);
   person_trips person;
   find_trips(index, place, &person);
   int64_t waiting_since = 0;
@@ -432,7 +435,7 @@ void write_person(output* out, const crossing_group& group,
   for (int32_t k = 0; k < person.count; ++k) {
     const int32_t i = person.trips[k];
     write_wait(out, far, scale, {waiting_since, track.at[i]}, y);
-    write_trip(out, group, list, track, person, k, scale, *order.marks, y);
+    write_lane_trip(out, group, list, track, person, k, scale, *order.marks, y);
     far = list.trips[i].way == trip_way::go;
     waiting_since = track.at[i + 1];
   }
@@ -454,13 +457,11 @@ void write_labels_heading(output* out, const crossing_group& group,
   out->end_line();
 }
 
-int32_t larger(int32_t a, int32_t b) { return a > b ? a : b; }
-
 }  // namespace
 
 void write_svg_person(output* out, const crossing_group& group, int32_t place) {
   if (group.named) {
-    write_name(out, group.name_of[place]);
+    write_xml_name(out, group.name_of[place]);
   } else {
     out->write_number(group.given[place]);
   }
@@ -477,7 +478,7 @@ svg_track make_track(const trip_list& list, time_axis axis) {
   return track;
 }
 
-// Each label is measured as write_label writes it, but for the entities,
+// Each label is measured as write_lane_label writes it, but for the entities,
 // each of which the reader sees as the one character it stands for.
 int32_t lane_labels_width(const crossing_group& group) {
   int32_t widest = 0;
@@ -496,11 +497,11 @@ int32_t lane_labels_width(const crossing_group& group) {
       add_words(&label, ": ");
       add_number(&label, group.given[k]);
     }
-    widest = larger(widest, text_width_of(label, label_size));
+    widest = std::max<int32_t>(widest, text_width_of(label, label_size));
   }
   svg_text heading{};
   add_words(&heading, group.named ? named_labels_heading : labels_heading);
-  return larger(widest, text_width_of(heading, heading_size));
+  return std::max<int32_t>(widest, text_width_of(heading, heading_size));
 }
 
 void write_svg_lanes(output* out, const crossing_group& group,
@@ -517,7 +518,7 @@ void write_svg_lanes(output* out, const crossing_group& group,
   index.track = &track;
   index_trips(group, list, &index);
   for (int32_t place = 0; place < group.people; ++place) {
-    write_person(out, group, list, index, scale, order, place,
-                 lanes_top + place * svg_row);
+    write_person_lane(out, group, list, index, scale, order, place,
+                      lanes_top + place * svg_row);
   }
 }

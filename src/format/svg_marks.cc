@@ -1,15 +1,14 @@
 #include "format/svg_marks.h"
 
-namespace {
+#include <algorithm>
 
-int64_t larger(int64_t a, int64_t b) { return a > b ? a : b; }
-int64_t smaller(int64_t a, int64_t b) { return a < b ? a : b; }
+namespace {
 
 constexpr int64_t seen_width = svg_marked_below * int64_t{1000};
 
 // Lays the marked trips' marks out, each wished on its trip's centre.
-void lay_out(svg_trip_marks* trips, const svg_stretch& plan,
-             const svg_stretch& axis) {
+void place_marks(svg_trip_marks* trips, const svg_stretch& plan,
+                 const svg_stretch& axis) {
   int64_t centres[max_trips];
   trips->marks = 0;
   for (int32_t k = 0; k < trips->count; ++k) {
@@ -40,8 +39,8 @@ bool mark_hidden(svg_trip_marks* trips) {
     for (int32_t m = first_mark; m < trips->marks; ++m) {
       const int64_t left = trips->mark_lefts[m];
       if (left >= span.right) break;
-      covered += smaller(span.right, left + trips->mark_width) -
-                 larger(span.left, left);
+      covered += std::min<int64_t>(span.right, left + trips->mark_width) -
+                 std::max<int64_t>(span.left, left);
     }
     if (span.right - span.left - covered < seen_width) {
       trips->marked[k] = true;
@@ -61,17 +60,17 @@ int64_t lay_out_marks(const int64_t* centres, int32_t count,
                       int64_t* lefts) {
   const bool plan_holds = plan.right - plan.left >= count * svg_mark_width;
   const svg_stretch room = plan_holds ? plan : axis;
-  const int64_t width =
-      larger(svg_narrowest_mark,
-             smaller(svg_mark_width, (room.right - room.left) / count));
+  const int64_t width = std::max<int64_t>(
+      svg_narrowest_mark,
+      std::min<int64_t>(svg_mark_width, (room.right - room.left) / count));
   int64_t free_from = room.left;
   for (int32_t k = 0; k < count; ++k) {
-    lefts[k] = larger(centres[k] - width / 2, free_from);
+    lefts[k] = std::max<int64_t>(centres[k] - width / 2, free_from);
     free_from = lefts[k] + width;
   }
   int64_t free_to = room.right;
   for (int32_t k = count - 1; k >= 0; --k) {
-    lefts[k] = smaller(lefts[k], free_to - width);
+    lefts[k] = std::min<int64_t>(lefts[k], free_to - width);
     free_to = lefts[k];
   }
   return width;
@@ -83,6 +82,6 @@ void mark_trips(svg_trip_marks* trips, const svg_stretch& plan,
   for (int32_t k = 0; k < trips->count; ++k) {
     trips->marked[k] = trips->narrow[k];
   }
-  lay_out(trips, plan, axis);
-  while (trips->marks > 0 && mark_hidden(trips)) lay_out(trips, plan, axis);
+  place_marks(trips, plan, axis);
+  while (trips->marks > 0 && mark_hidden(trips)) place_marks(trips, plan, axis);
 }

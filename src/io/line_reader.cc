@@ -26,7 +26,7 @@ bool is_separator(char c) {
   return separators.marked[static_cast<unsigned char>(c)];
 }
 
-bool is_blank(char c) { return c != ',' && is_separator(c); }
+bool is_gap_but_comma(char c) { return c != ',' && is_separator(c); }
 
 }  // namespace
 
@@ -52,7 +52,7 @@ void line_reader::skip_byte_order_mark() {
 bool line_reader::next_line() {
   while (in_->fill()) {
     ++line_number_;
-    if (!in_->skip_while(is_blank)) return false;
+    if (!in_->skip_while(is_gap_but_comma)) return false;
     comma_first_ = *in_->begin() == ',';
     if (!in_->skip_while(is_separator)) return false;
     const char first = *in_->begin();

@@ -6,7 +6,7 @@ namespace {
 
 constexpr char byte_order_mark[] = "\xef\xbb\xbf";
 
-bool is_blank(int byte) { return byte == ' ' || byte == '\t'; }
+bool is_space_or_tab(int byte) { return byte == ' ' || byte == '\t'; }
 
 }  // namespace
 
@@ -54,15 +54,15 @@ bool plan_reader::matches(const char* rest) {
 // a total of 64 bits can hold.
 bool plan_reader::read_total() {
   int byte = next_byte();
-  if (!is_blank(byte)) return false;
-  while (is_blank(byte)) byte = next_byte();
+  if (!is_space_or_tab(byte)) return false;
+  while (is_space_or_tab(byte)) byte = next_byte();
   int64_t value = 0;
   int32_t digits = 0;
   for (; byte >= '0' && byte <= '9'; byte = next_byte(), ++digits) {
     if (value > (INT64_MAX - (byte - '0')) / 10) return false;
     value = value * 10 + (byte - '0');
   }
-  while (is_blank(byte)) byte = next_byte();
+  while (is_space_or_tab(byte)) byte = next_byte();
   stated_total_ = value;
   return digits > 0 && byte < 0;
 }
@@ -77,7 +77,7 @@ plan_line plan_reader::classify(int first) {
     return read_total() ? plan_line::total : plan_line::other;
   }
   const int after = next_byte();
-  if (after >= 0 && !is_blank(after)) return plan_line::other;
+  if (after >= 0 && !is_space_or_tab(after)) return plan_line::other;
   return words == go_words ? plan_line::go : plan_line::back;
 }
 
@@ -96,7 +96,7 @@ bool plan_reader::next_line(plan_line* kind) {
       byte = next_byte();
     }
     bool blank_first = false;
-    while (is_blank(byte)) {
+    while (is_space_or_tab(byte)) {
       blank_first = true;
       byte = next_byte();
     }
@@ -108,9 +108,9 @@ bool plan_reader::next_line(plan_line* kind) {
 
 int32_t plan_reader::next_word(char* text, int32_t room) {
   int byte = next_byte();
-  while (is_blank(byte)) byte = next_byte();
+  while (is_space_or_tab(byte)) byte = next_byte();
   int32_t length = 0;
-  for (; byte >= 0 && !is_blank(byte); byte = next_byte()) {
+  for (; byte >= 0 && !is_space_or_tab(byte); byte = next_byte()) {
     if (length < room) text[length] = static_cast<char>(byte);
     if (length <= room) ++length;
   }

@@ -3,11 +3,11 @@
 namespace {
 
 // The C locale's whitespace but the line feed, which ends the line.
-bool is_blank(char c) {
+bool is_space_in_line(char c) {
   return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool in_word(char c) { return c != '\n' && !is_blank(c); }
+bool in_word(char c) { return c != '\n' && !is_space_in_line(c); }
 
 }  // namespace
 
@@ -15,7 +15,7 @@ bool in_word(char c) { return c != '\n' && !is_blank(c); }
 // waits for a line that nobody has typed yet.
 int64_t skip_rest_of_line(input* in) {
   int64_t words = 0;
-  while (in->skip_while(is_blank)) {
+  while (in->skip_while(is_space_in_line)) {
     if (*in->begin() == '\n') {
       in->use(1);
       break;

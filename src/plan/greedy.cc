@@ -21,7 +21,7 @@ int64_t plan_cycles(const int32_t* times, int32_t people, int32_t capacity,
     entry.escort = escort_cycle_price(times, near, capacity, &escort_trips);
     entry.shuttle = shuttle_cycle_price(times, near, capacity, &shuttle_trips);
     const bool escort = entry.escort <= entry.shuttle;
-    entry.kept = escort ? plan_kind::escort : plan_kind::shuttle;
+    entry.kept = escort ? cycle_kind::escort : cycle_kind::shuttle;
     entry.trips = escort ? escort_trips : shuttle_trips;
     total += escort ? entry.escort : entry.shuttle;
   }
@@ -33,7 +33,7 @@ void replay_cycles(const int32_t* times, int32_t people, int32_t capacity,
                    const cycle_log& log, trip_recorder* recorder) {
   int32_t near = people;
   for (int32_t i = 0; i < log.length && near > 0; ++i) {
-    if (log.entries[i].kept == plan_kind::escort) {
+    if (log.entries[i].kept == cycle_kind::escort) {
       run_escort_cycle(times, near, capacity, recorder);
     } else {
       run_shuttle_cycle(times, near, capacity, recorder);

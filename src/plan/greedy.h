@@ -19,7 +19,7 @@ constexpr int32_t max_cycles = max_people / 2;
 // that gets everybody across stops there, so in the last one each price
 // covers only the trips that its plan made.
 struct cycle_entry {
-  plan_kind kept;   // the cheaper plan; a tie goes to escort
+  cycle_kind kept;  // the cheaper plan; a tie goes to escort
   int64_t escort;   // what the escort cycle's own trips take
   int64_t shuttle;  // what the shuttle cycle's own trips take
   int32_t trips;    // how many trips the kept plan makes

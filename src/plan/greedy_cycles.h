@@ -15,7 +15,7 @@
 #include "plan/trip_list.h"
 
 // The two ways of moving people during one cycle.
-enum class plan_kind : int32_t { escort = 1, shuttle = 2 };
+enum class cycle_kind : int32_t { escort = 1, shuttle = 2 };
 
 // Reports the trips of one escort cycle to sink and returns what they take
 // together: up to capacity trips on which the fastest person takes the

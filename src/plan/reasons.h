@@ -16,8 +16,8 @@
 #include "plan/trip_list.h"
 
 // The cycle plan's name as every format spells it: "escort" or "shuttle".
-constexpr const char* cycle_name(plan_kind kind) {
-  return kind == plan_kind::shuttle ? "shuttle" : "escort";
+constexpr const char* cycle_name(cycle_kind kind) {
+  return kind == cycle_kind::shuttle ? "shuttle" : "escort";
 }
 
 // One cycle of the greedy plan, as the rule saw it.  The start bank holds
@@ -26,7 +26,7 @@ constexpr const char* cycle_name(plan_kind kind) {
 // for any size of group.
 struct cycle_reason {
   int32_t near;        // how many are on the start bank as the cycle begins
-  plan_kind kept;      // the plan the rule kept
+  cycle_kind kept;     // the plan the rule kept
   int64_t escort;      // what the escort cycle's own trips take from there
   int64_t shuttle;     // what the shuttle cycle's own trips take from there
   int32_t first_trip;  // where the kept cycle's trips begin in the trip list

@@ -71,8 +71,8 @@ void add_trip(trip_table* table, int32_t escorts, const block& b,
 // rank 0 brings the boat back, and a trip at level k is preceded by k - 1
 // pure trips, after which ranks 1 to k - 1 return in turn; this is exactly
 // how many pure trips the plan has.
-void lay_out(const block_list& settled, const block_list& bare,
-             trip_table* table) {
+void lay_out_blocks(const block_list& settled, const block_list& bare,
+                    trip_table* table) {
   int32_t next_settled = 0;
   int32_t next_bare = 0;
   int32_t next_pure = settled.length - 1;  // pure blocks come last
@@ -123,7 +123,7 @@ int64_t plan_shortest(const int32_t* times, int32_t people, int32_t capacity,
   bare.length = 0;
   trace_blocks(s, end, &settled);
   trace_knapsack(s, end, &bare);
-  lay_out(settled, bare, table);
+  lay_out_blocks(settled, bare, table);
   return end.total;
 }
 

@@ -18,7 +18,7 @@ namespace {
 std::string log_string(const cycle_log& log) {
   std::string kinds;
   for (int32_t i = 0; i < log.length; ++i) {
-    kinds += log.entries[i].kept == plan_kind::escort ? 'E' : 'S';
+    kinds += log.entries[i].kept == cycle_kind::escort ? 'E' : 'S';
   }
   return kinds;
 }

@@ -56,12 +56,12 @@ TEST(ReasonsTest, PricesBothPlansOfEachCycleFromWhereItBegins) {
     int32_t start;  // the fastest this many are on the start bank
     int64_t escort;
     int64_t shuttle;
-    plan_kind kept;
+    cycle_kind kept;
     int32_t first_trip;
     int32_t trips;
   };
-  const plan_kind e = plan_kind::escort;
-  const plan_kind s = plan_kind::shuttle;
+  const cycle_kind e = cycle_kind::escort;
+  const cycle_kind s = cycle_kind::shuttle;
   static const struct {
     std::vector<int32_t> times;  // ascending
     int32_t capacity;
