@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int32_t label_size = 16;
+constexpr int32_t note_size = 16;
 
 // The lanes' fills are declared by class alone, so that a reader of the
 // markup knows what each rect shows; the key's swatches and the marks share
@@ -93,7 +93,7 @@ constexpr int32_t swatch_width =
 
 int32_t key_item_width(const char* words) {
   const auto length = static_cast<int32_t>(std::strlen(words));
-  return swatch_width + 8 + text_width(length, label_size) + 24;
+  return swatch_width + 8 + text_width(length, note_size) + 24;
 }
 
 int32_t key_width(bool banded) {
@@ -239,7 +239,7 @@ int64_t picture_width(const crossing_group& group, const shown_plan* plans,
     }
   }
   return std::max<int64_t>(
-      width, 2 * svg_margin + text_width(difference.length, label_size));
+      width, 2 * svg_margin + text_width(difference.length, note_size));
 }
 
 // The row under the key that says how the two plans differ.
@@ -291,7 +291,7 @@ void write_svg_capacity_one(output* out, int64_t people, const plan_mode* modes,
       static_cast<int32_t>(sizeof capacity_one_text - 1);
   const int64_t width =
       std::max<int64_t>(std::max<int64_t>(600, heading_room(heading)),
-                        2 * svg_margin + text_width(reason_length, label_size));
+                        2 * svg_margin + text_width(reason_length, note_size));
   write_root(out, width, 112, heading, capacity_one_style);
   write_page(out);
   write_svg_heading(out, heading, 0);

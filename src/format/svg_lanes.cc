@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int32_t label_size = 16;
+constexpr int32_t lane_label_size = 16;
 constexpr int32_t heading_size = 14;
 // What the labels' two parts are: a place and a time, or with names a
 // name and a time.
@@ -497,7 +497,7 @@ int32_t lane_labels_width(const crossing_group& group) {
       add_words(&label, ": ");
       add_number(&label, group.given[k]);
     }
-    widest = std::max<int32_t>(widest, text_width_of(label, label_size));
+    widest = std::max<int32_t>(widest, text_width_of(label, lane_label_size));
   }
   svg_text heading{};
   add_words(&heading, group.named ? named_labels_heading : labels_heading);
