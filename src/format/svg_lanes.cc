@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "format/svg_chevrons.h"
+#include "format/svg_lane_banks.h"
 #include "format/svg_marks.h"
 #include "format/svg_text.h"
 #include "io/number_writer.h"
@@ -66,19 +67,12 @@ void write_wait(output* out, bool far, const svg_scale& scale,
   out->end_line();
 }
 
-// The trips of one person, where they are in the list and when they begin
-// by the clock, which their titles name.
-struct person_trips {
-  int32_t count;
-  int32_t trips[max_trips];
-  int64_t clocks[max_trips];
-};
-
 // As the table's row: "Trip 3 -> 10 5: takes 10, clock 13", or with names
 // "Trip 3 -> Dee Cal: takes 10, clock 13", and the end of the rect or mark
 // that names the person's k-th trip.
 void write_title(output* out, const crossing_group& group,
-                 const trip_list& list, const person_trips& person, int32_t k) {
+                 const trip_list& list, const svg_person_trips& person,
+                 int32_t k) {
   const int32_t i = person.trips[k];
   const int64_t clock = person.clocks[k];
   const trip& t = list.trips[i];
@@ -107,7 +101,7 @@ void write_title(output* out, const crossing_group& group,
 // whole.
 void write_lane_trip(output* out, const crossing_group& group,
                      const trip_list& list, const svg_track& track,
-                     const person_trips& person, int32_t k,
+                     const svg_person_trips& person, int32_t k,
                      const svg_scale& scale, const svg_trip_marks& marks,
                      int32_t y) {
   const int32_t i = person.trips[k];
@@ -158,7 +152,8 @@ void index_trips(const crossing_group& group, const trip_list& list,
 }
 
 // Finds the person's trips.
-void find_trips(const trip_index& index, int32_t place, person_trips* person) {
+void find_trips(const trip_index& index, int32_t place,
+                svg_person_trips* person) {
   person->count = 0;
   for (int32_t j = index.first[place]; j < index.first[place + 1]; ++j) {
     const int32_t i = index.trips[j];
@@ -202,173 +197,16 @@ void open_mark(output* out, const char* kind, int64_t left, int64_t width,
   out->write("\"");
 }
 
-// The marks in the order of their trips, found once for every lane.
-struct mark_order {
-  const svg_trip_marks* marks;
-  int32_t trip_of[max_trips];      // the trip of the m-th mark
-  int32_t before[max_trips + 1];   // before[i]: the marks of trips before i
-  int32_t touch_first[max_trips];  // the first of the marks that touch on
-  int32_t touch_last[max_trips];   // end to end with the m-th, and the last
-  // ends_after[i]: the first mark that ends right of where trip i begins,
-  // or for i the count of trips, of where the plan ends.
-  int32_t ends_after[max_trips + 1];
-  int64_t plan_end;  // where the lanes' rects end, as spans do
-};
-
-void order_marks(const svg_trip_marks& marks, mark_order* order) {
-  order->marks = &marks;
-  int32_t count = 0;
-  for (int32_t i = 0; i < marks.count; ++i) {
-    order->before[i] = count;
-    if (marks.marked[i]) order->trip_of[count++] = i;
-  }
-  order->before[marks.count] = count;
-  order->plan_end = marks.count > 0 ? marks.spans[marks.count - 1].right : 0;
-  const int64_t* lefts = marks.mark_lefts;
-  for (int32_t m = 0; m < marks.marks; ++m) {
-    const bool touches = m > 0 && lefts[m - 1] + marks.mark_width == lefts[m];
-    order->touch_first[m] = touches ? order->touch_first[m - 1] : m;
-  }
-  for (int32_t m = marks.marks - 1; m >= 0; --m) {
-    const bool touches =
-        m + 1 < marks.marks && lefts[m] + marks.mark_width == lefts[m + 1];
-    order->touch_last[m] = touches ? order->touch_last[m + 1] : m;
-  }
-  int32_t m = 0;
-  for (int32_t i = 0; i <= marks.count; ++i) {
-    const int64_t x = i < marks.count ? marks.spans[i].left : order->plan_end;
-    while (m < marks.marks && lefts[m] + marks.mark_width <= x) ++m;
-    order->ends_after[i] = m;
-  }
-}
-
-// The person's first trip at or after trip i, as a place in person.trips.
-int32_t first_trip_from(const person_trips& person, int32_t i) {
-  int32_t low = 0;
-  int32_t high = person.count;
-  while (low < high) {
-    const int32_t middle = low + (high - low) / 2;
-    if (person.trips[middle] < i) {
-      low = middle + 1;
-    } else {
-      high = middle;
-    }
-  }
-  return low;
-}
-
-// The rects of one lane's marks over a bank, in order, each from the
-// first mark to the last that it covers.
-struct lane_banks {
-  int32_t count;
-  int32_t first[max_trips];
-  int32_t last[max_trips];
-  bool far[max_trips];
-};
-
-// A stretch of a lane as its rects show it: a trip of its own, a wait on
-// one bank between the trips that it holds, or nothing past the plan's end.
-// Its edges are those of spans, which round the rects' down, so a mark
-// that only might reach into it is taken to.
-struct lane_piece {
-  int32_t from;  // the trip where it begins, or the count of trips
-  int64_t right;
-  bool wait;
-  bool far;
-  int32_t after;   // a wait holds the trips after this one
-  int32_t before;  // and before this one
-};
-
-// A mark of a trip that the person is not aboard needs the bank that the
-// person waits on, wherever the lane under it shows anything else.  Its
-// rect takes in every mark that touches it on the same bank, between the
-// person's trips around it, as the lane would show them all, so that its
-// outline stands where it would.
-void note_bank(const trip_list& list, const person_trips& person,
-               const mark_order& order, const lane_piece& piece, int32_t m,
-               lane_banks* banks) {
-  if (banks->count > 0 && banks->last[banks->count - 1] >= m) return;
-  const int32_t i = order.trip_of[m];
-  const int32_t next = first_trip_from(person, i);
-  if (next < person.count && person.trips[next] == i) return;
-  const bool far =
-      next > 0 && list.trips[person.trips[next - 1]].way == trip_way::go;
-  if (piece.wait && far == piece.far) return;
-  const int32_t from = next > 0 ? order.before[person.trips[next - 1] + 1] : 0;
-  const int32_t to = next < person.count ? order.before[person.trips[next]]
-                                         : order.marks->marks;
-  const int32_t first = order.touch_first[m];
-  const int32_t last = order.touch_last[m];
-  banks->first[banks->count] = first > from ? first : from;
-  banks->last[banks->count] = last < to - 1 ? last : to - 1;
-  banks->far[banks->count] = far;
-  ++banks->count;
-}
-
-// A wait's own trips' marks show the bank that the wait shows, so only
-// marks pushed in from trips beyond it are looked at; nor are those that a
-// bank's rect takes in already.
-void note_piece(const trip_list& list, const person_trips& person,
-                const mark_order& order, const lane_piece& piece,
-                lane_banks* banks) {
-  const svg_trip_marks& marks = *order.marks;
-  int32_t home_from = marks.marks;
-  int32_t home_to = marks.marks;
-  if (piece.wait) {
-    home_from = order.before[piece.after + 1];
-    home_to = order.before[piece.before];
-  }
-  for (int32_t m = order.ends_after[piece.from];
-       m < marks.marks && marks.mark_lefts[m] <= piece.right; ++m) {
-    if (home_from <= m && m < home_to) {
-      m = home_to - 1;
-      continue;
-    }
-    note_bank(list, person, order, piece, m, banks);
-    const int32_t* last = banks->last;
-    if (banks->count > 0 && last[banks->count - 1] > m) {
-      m = last[banks->count - 1];
-    }
-  }
-}
-
-// Goes along the lane's rects from left to right, each trip between the
-// waits around it, and then past the plan's end.
-void find_lane_banks(const trip_list& list, const person_trips& person,
-                     const mark_order& order, lane_banks* banks) {
-  const svg_trip_marks& marks = *order.marks;
-  banks->count = 0;
-  if (marks.marks == 0) return;
-  int32_t from = 0;
-  bool far = false;
-  int32_t after = -1;
-  for (int32_t k = 0; k <= person.count; ++k) {
-    const int32_t i = k < person.count ? person.trips[k] : list.length;
-    const int64_t to = i < list.length ? marks.spans[i].left : order.plan_end;
-    note_piece(list, person, order, {from, to, true, far, after, i}, banks);
-    if (i == list.length) break;
-    note_piece(list, person, order,
-               {i, marks.spans[i].right, false, false, i, i}, banks);
-    far = list.trips[i].way == trip_way::go;
-    after = i;
-    from = i + 1;
-  }
-  note_piece(list, person, order,
-             {list.length, marks.mark_lefts[marks.marks - 1] + marks.mark_width,
-              false, false, 0, 0},
-             banks);
-}
-
 // Where a mark of the plan stands, the lane shows what the person does in
 // that trip: the trip's own mark where the person is aboard, and the bank
 // the person waits on otherwise wherever its rects would not show that
 // bank already, one rect for the marks that touch it on that bank.  It works
 // from the person's own trips, so that a lane costs what they do, not the plan.
 void write_marks(output* out, const crossing_group& group,
-                 const trip_list& list, const person_trips& person,
-                 const mark_order& order, int32_t y) {
+                 const trip_list& list, const svg_person_trips& person,
+                 const svg_mark_order& order, int32_t y) {
   const svg_trip_marks& marks = *order.marks;
-  lane_banks banks;
+  svg_lane_banks banks;
   find_lane_banks(list, person, order, &banks);
   const int64_t width = marks.mark_width;
   int32_t b = 0;
@@ -421,14 +259,14 @@ void write_lane_label(output* out, const crossing_group& group, int32_t place,
 // that they are drawn over them.
 void write_person_lane(output* out, const crossing_group& group,
                        const trip_list& list, const trip_index& index,
-                       const svg_scale& scale, const mark_order& order,
+                       const svg_scale& scale, const svg_mark_order& order,
                        int32_t place, int32_t row_top) {
   const svg_track& track = *index.track;
   const int32_t y = row_top + svg_lane_inset;
   out->write("<g class=\"person\">");
   out->end_line();
   write_lane_label(out, group, place, scale, row_top);
-  person_trips person;
+  svg_person_trips person;
   find_trips(index, place, &person);
   int64_t waiting_since = 0;
   bool far = false;
@@ -512,7 +350,7 @@ void write_svg_lanes(output* out, const crossing_group& group,
   const svg_stretch axis{milli_x(scale, 0), milli_x(scale, 2 * axis_end)};
   svg_trip_marks marks;
   find_marks(list, track, scale, axis, &marks);
-  mark_order order;
+  svg_mark_order order;
   order_marks(marks, &order);
   trip_index index;
   index.track = &track;
