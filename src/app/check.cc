@@ -8,7 +8,6 @@
 #include "app/operands.h"
 #include "format/format.h"
 #include "format/json.h"
-#include "format/person.h"
 #include "format/svg.h"
 #include "io/input.h"
 #include "io/plan_reader.h"
